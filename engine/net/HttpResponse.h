@@ -1,0 +1,18 @@
+#pragma once
+// What a GET made with HttpClient came back with.
+#include <string>
+
+namespace engine {
+
+struct HttpResponse {
+    // The transfer succeeded and the status is 2xx.
+    bool ok = false;
+    // The HTTP status, 0 when no response arrived.
+    int status = 0;
+    // The body as received, byte for byte (images included); kept for non-2xx statuses too.
+    std::string body;
+    // Why the request failed; empty when ok.
+    std::string error;
+};
+
+}  // namespace engine
