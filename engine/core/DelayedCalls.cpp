@@ -42,7 +42,7 @@ void DelayedCalls::RunDue() {
     const uint64_t frame = loop_.frameCount();
     std::vector<std::shared_ptr<Entry>> due;
     for (auto& e : entries_)
-        if (!e->cancelled && e->frame < frame && e->due <= now) due.push_back(e);
+        if (!e->cancelled && e->frame < frame && e->due <= now + kTimeEpsilon) due.push_back(e);
     std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a->due != b->due ? a->due < b->due : a->order < b->order;
     });

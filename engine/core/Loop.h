@@ -26,6 +26,10 @@
 
 namespace engine {
 
+// Slack when comparing a due time with the clock: frame times arrive as floats, so 3 x 0.1f
+// must reach a wait of 0.3f.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 class Loop {
 public:
     Loop();

@@ -120,7 +120,7 @@ void SequenceRunner::RunDue() {
     for (auto& w : timed_) {
         if (w.control->stopped) continue;
         double now = w.unscaled ? loop_.unscaledTime() : loop_.time();
-        if (w.frame < frame && w.due <= now)
+        if (w.frame < frame && w.due <= now + kTimeEpsilon)
             due.push_back(std::move(w));
         else
             keep.push_back(std::move(w));

@@ -63,9 +63,15 @@ using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
 using MultiPtr = std::unique_ptr<CURLM, MultiDeleter>;
 using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool IsAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string ToLower(std::string_view text) {
     std::string out(text);
@@ -82,9 +88,8 @@ std::string_view Trim(std::string_view text) {
 
 bool IsSchemeName(std::string_view text) {
     if (text.empty() || !IsAlpha(text.front())) return false;
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return IsAlpha(c) || IsDigit(c) || c == '+' || c == '-' || c == '.';
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return IsAlpha(c) || IsDigit(c) || c == '+' || c == '-' || c == '.'; });
 }
 
 // The scheme an address names, lower-cased, or "" when it names none: "example.com/x" and
@@ -471,8 +476,8 @@ size_t HttpClient::Pending() const {
 bool HttpClient::PollUntilIdle(double realSecondsMax) {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                           std::clamp(realSecondsMax, 0.0, 24.0 * 60 * 60)));
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(std::clamp(realSecondsMax, 0.0, 24.0 * 60 * 60)));
     for (;;) {
         Poll();
         if (Pending() == 0) return true;

@@ -26,7 +26,8 @@ public:
 
     // Starts a GET and returns its id (never 0). onDone runs exactly once, inside a later Poll(), unless the
     // request is cancelled first. A request refused before it starts (empty or malformed address, a scheme
-    // other than http or https) also reports through onDone on the next Poll(), never inside Get().
+    // other than http or https) also reports through onDone on the next Poll(), never inside Get(). May be
+    // called from any thread; the callback still runs on the thread that polls.
     uint64_t Get(HttpRequest request, Callback onDone);
     // After this the request's callback will not run, whatever state the transfer is in. Returns false when
     // the id is not pending (unknown, already delivered or already cancelled).

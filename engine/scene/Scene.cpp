@@ -181,7 +181,7 @@ void Scene::DestroyObjectNow(GameObject& object) {
 }
 
 void Scene::ProcessDestroys(double gameTime) {
-    while (!delayedDestroys_.empty() && delayedDestroys_.begin()->first <= gameTime) {
+    while (!delayedDestroys_.empty() && delayedDestroys_.begin()->first <= gameTime + kTimeEpsilon) {
         frameDestroys_.push_back(delayedDestroys_.begin()->second);
         delayedDestroys_.erase(delayedDestroys_.begin());
     }

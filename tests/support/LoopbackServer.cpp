@@ -10,6 +10,8 @@ LoopbackServer::LoopbackServer() {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Dispatch(request, response);
     });
+    // Headers and body go out in separate writes; without this, Nagle and delayed acks add ~40 ms a request.
+    server_.set_tcp_nodelay(true);
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("LoopbackServer: no free port on 127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -44,6 +46,12 @@ std::string LoopbackServer::Url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
+int LoopbackServer::Served(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = servedByPath_.find(path);
+    return it == servedByPath_.end() ? 0 : it->second;
+}
+
 void LoopbackServer::SleepUnlessStopping(double seconds) {
     std::unique_lock lock(mutex_);
     stoppingChanged_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
@@ -54,7 +62,10 @@ void LoopbackServer::Dispatch(const httplib::Request& request, httplib::Response
     {
         std::lock_guard lock(mutex_);
         auto it = handlers_.find(request.path);
-        if (it != handlers_.end()) handler = it->second;
+        if (it != handlers_.end()) {
+            handler = it->second;
+            ++servedByPath_[request.path];
+        }
     }
     if (!handler) {
         response.status = 404;

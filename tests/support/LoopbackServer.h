@@ -30,8 +30,9 @@ public:
     // "http://127.0.0.1:<port>" followed by `path`.
     std::string Url(std::string_view path) const;
     int Port() const { return port_; }
-    // GET requests that reached a registered handler so far.
+    // GET requests that reached a registered handler so far, in all or for one path.
     int Served() const { return served_.load(); }
+    int Served(std::string_view path) const;
 
     // For deliberately slow handlers: waits up to `seconds` of real time but returns as soon as the server
     // starts stopping, so a test's end never waits for a delay the client gave up on long ago.
@@ -45,9 +46,10 @@ private:
     std::thread thread_;
     std::atomic<int> served_{0};
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable stoppingChanged_;
     std::map<std::string, Handler, std::less<>> handlers_;
+    std::map<std::string, int, std::less<>> servedByPath_;
     bool stopping_ = false;
 };
 
