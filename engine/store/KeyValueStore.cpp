@@ -117,7 +117,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
 }
 
 // Checks the file before anything writes to it, then switches on WAL, creates the table and caches
-// the statements. Every step up to the integrity check only reads, so a damaged file stays as it was.
+// the statements. Every step up to the schema check only reads, so a damaged or foreign file stays as
+// it was.
 bool KeyValueStore::Prepare(std::string& reason) {
     sqlite3* raw = db.get();
     auto fail = [&](int code) {

@@ -1,0 +1,21 @@
+#pragma once
+// The game's command-line options.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct AppOptions {
+    std::string dataDir;          // where the preference store lives; empty: the XDG data folder
+    int frames = -1;              // run this many frames, then exit 0; -1: until the window closes
+    std::string screenshot;       // save the last frame as PNG here
+    std::optional<unsigned> seed;  // seeds the game's random source
+    std::string language;         // overrides the device language
+    int level = 0;                // development: go straight to the board with this level
+    std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
+    bool help = false;
+
+    // Parses argv; on a bad option returns false with a message in error.
+    bool Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};
