@@ -1,0 +1,14 @@
+#include "engine/ui/Image.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+void Image::SetFillAmount(float amount) {
+    // A fill tween may overshoot with its ease, and a NaN must never reach the drawing.
+    fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
+}
+
+}  // namespace engine
