@@ -11,13 +11,15 @@ Loop::Loop()
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<TweenManager>()),
       physics_(std::make_unique<PhysicsWorld>()),
-      scene_(std::make_unique<Scene>(this)) {
+      scene_(std::make_unique<Scene>(this)),
+      uiEvents_(std::make_unique<UiEvents>(*scene_)) {
     previous_ = currentLoop;
     currentLoop = this;
 }
 
 Loop::~Loop() {
     sequences_->StopAll();
+    uiEvents_.reset();
     scene_.reset();
     if (currentLoop == this) currentLoop = previous_;
 }
@@ -44,6 +46,7 @@ void Loop::Step(float dt) {
     for (auto& hook : frameStartHooks_) hook();
 
     input_->BeginFrame();
+    uiInput_.Process(*input_, *uiEvents_);
     scene_->RunStarts();
     scene_->RunUpdates();
     sequences_->RunDue();

@@ -1,7 +1,7 @@
 #pragma once
 // The single-threaded main loop and its clocks. Step(dt) runs one frame in this order:
 //   1. messages posted since the last frame (the Android side, finished downloads)
-//   2. input of the frame
+//   2. input of the frame, and UI presses and clicks from it
 //   3. Start of components not yet started, then Update of each active component, in creation order
 //   4. timed sequences due this frame
 //   5. delayed and repeated calls due
@@ -23,6 +23,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiInputModule.h"
 
 namespace engine {
 
@@ -59,6 +61,8 @@ public:
     Input& input() { return *input_; }
     TweenManager& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
+    // The UI event system: taps on buttons (switched off as a whole by the game at times).
+    UiEvents& uiEvents() { return *uiEvents_; }
 
     // A sequence owned by the loop itself (not stopped by any object).
     void StartSequence(Sequence sequence);
@@ -84,7 +88,9 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<Scene> scene_;  // last: destroyed first, while the systems above still exist
+    std::unique_ptr<Scene> scene_;  // destroyed before the systems above, which it may still call
+    std::unique_ptr<UiEvents> uiEvents_;
+    UiInputModule uiInput_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> frameStartHooks_;
     std::function<void()> draw_;

@@ -1,5 +1,7 @@
 #pragma once
 // A reference to a game object or component that reads as null once its target is destroyed.
+#include <cstddef>
+
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -23,7 +25,8 @@ public:
     operator T*() const { return Get(); }  // NOLINT
     ObjectId id() const { return id_; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
-    bool operator==(const T* p) const { return Get() == p; }
+    bool operator==(T* p) const { return Get() == p; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
 private:
     T* ptr_ = nullptr;
