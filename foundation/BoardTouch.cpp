@@ -1,0 +1,20 @@
+#include "foundation/BoardTouch.h"
+
+#include "foundation/PanelManager.h"
+#include "foundation/SceneManager.h"
+#include "foundation/UIManager.h"
+
+bool BoardTouch::StackPanelsGateTouch() {
+    SceneManager* scenes = SceneManager::instance;
+    return scenes && scenes->nowScene == SceneType::Play;
+}
+
+bool BoardTouch::PanelsHoldTouch() {
+    if (UIManager::Instance().HasOpenPanel()) return true;
+    PanelManager* stack = PanelManager::instance;
+    return stack && StackPanelsGateTouch() && stack->TopPanel() != nullptr;
+}
+
+void BoardTouch::ReleaseAfterPanel() {
+    if (!PanelsHoldTouch()) SetCanTouch(true);
+}

@@ -1,0 +1,101 @@
+#include "foundation/layouts/LayoutKit.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/PanelBase.h"
+#include "foundation/UIBasePanel.h"
+
+void LayoutKit::RegisterControllers() {
+    engine::AnimatorController stack;
+    stack.AddState("Open", kOpenClip)
+        .AddState("Close", kStackCloseClip)
+        .AddTriggerTransition("", "Close", PanelBase::kCloseTrigger);
+    engine::AnimatorController::Register(kStackPanelController, std::move(stack));
+
+    engine::AnimatorController ui;
+    ui.AddState("Idle", 1, true)
+        .AddState("Open", kOpenClip, false, UIBasePanel::kOpenFinishedEvent)
+        .AddState("Shown", 1, true)
+        .AddState("Close", kCloseClip, false, UIBasePanel::kCloseFinishedEvent)
+        .AddTriggerTransition("", "Open", UIBasePanel::kOpenTrigger)
+        .AddTriggerTransition("", "Close", UIBasePanel::kCloseTrigger)
+        .AddEndTransition("Open", "Shown");
+    engine::AnimatorController::Register(kUIPanelController, std::move(ui));
+}
+
+engine::GameObject* LayoutKit::Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                    engine::Vector2 size, engine::Vector2 pos) {
+    engine::GameObject* object = scene.CreateObject(name, parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return object;
+}
+
+engine::GameObject* LayoutKit::FullScreen(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name) {
+    engine::GameObject* object = scene.CreateObject(name, parent);
+    object->AddComponent<engine::RectTransform>()->StretchOverParent();
+    return object;
+}
+
+engine::Image* LayoutKit::AddImage(engine::GameObject* object, const std::string& sprite,
+                                   engine::Color color) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+engine::Image* LayoutKit::AddMask(engine::GameObject* object) {
+    return AddImage(object, "", engine::Color::Clear());
+}
+
+engine::Text* LayoutKit::Label(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                               const std::string& text, int fontSize, engine::Vector2 size,
+                               engine::Vector2 pos, engine::Color color) {
+    engine::GameObject* object = Node(scene, parent, name, size, pos);
+    auto* label = object->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(engine::Text::Alignment::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button* LayoutKit::MakeButton(engine::Scene& scene, engine::GameObject* parent,
+                                      const std::string& name, const std::string& label, engine::Vector2 size,
+                                      engine::Vector2 pos, const engine::Object* owner,
+                                      std::function<void()> onClick) {
+    engine::GameObject* object = Node(scene, parent, name, size, pos);
+    AddImage(object, name);
+    auto* button = object->AddComponent<engine::Button>();
+    button->AddListener(owner, std::move(onClick));
+    if (!label.empty()) Label(scene, object, "Label", label, 30, size);
+    return button;
+}
+
+engine::ParticleEmitter* LayoutKit::Sparkle(engine::Scene& scene, engine::GameObject* parent,
+                                            const std::string& name, engine::Vector2 pos) {
+    engine::GameObject* object = Node(scene, parent, name, {10, 10}, pos);
+    auto* emitter = object->AddComponent<engine::ParticleEmitter>();
+    emitter->SetBurstCount(24);
+    emitter->SetEmissionRate(0);
+    emitter->SetDuration(1);
+    emitter->SetLifetime(0.8f);
+    // World units: the whole screen is 10 units high.
+    emitter->SetStartVelocity({0, 2, 0});
+    emitter->SetVelocitySpread({2, 1, 0});
+    emitter->SetGravity({0, -4, 0});
+    return emitter;
+}
+
+engine::Animator* LayoutKit::AddAnimator(engine::GameObject* object, const std::string& controller) {
+    return object->AddComponent<engine::Animator>(controller);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Small builders the panel layouts share: UI nodes with a rectangle, pictures, labels, buttons bound to
+// handlers, particles, and the animator controllers of the two panel frameworks.
+#include <functional>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class ParticleEmitter;
+class Text;
+}  // namespace engine
+
+class LayoutKit {
+public:
+    // Controllers by name: the stack framework's ("Open", then "Close" on the trigger "Close") and the
+    // second framework's (triggers "open" and "close"; the clips raise OnOpenAnimationFinshied and
+    // OnCloseAnimationFinshied at their ends).
+    static inline const std::string kStackPanelController = "StackPanel";
+    static inline const std::string kUIPanelController = "UIPanel";
+    static constexpr float kOpenClip = 0.3f;
+    static constexpr float kCloseClip = 0.3f;
+    static constexpr float kStackCloseClip = 0.35f;
+    static void RegisterControllers();
+
+    // A UI object centred in its parent at pos (reference pixels from the centre), of this size.
+    static engine::GameObject* Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                    engine::Vector2 size, engine::Vector2 pos = {});
+    // A UI object covering its parent.
+    static engine::GameObject* FullScreen(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name);
+    static engine::Image* AddImage(engine::GameObject* object, const std::string& sprite,
+                                   engine::Color color = engine::Color::White());
+    // A full-screen dimming mask on object: black, transparent until a panel fades it in.
+    static engine::Image* AddMask(engine::GameObject* object);
+    static engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                               const std::string& text, int fontSize, engine::Vector2 size,
+                               engine::Vector2 pos = {}, engine::Color color = engine::Color::White());
+    // A picture with a centred label that calls onClick, a handler dropped with owner.
+    static engine::Button* MakeButton(engine::Scene& scene, engine::GameObject* parent,
+                                      const std::string& name, const std::string& label, engine::Vector2 size,
+                                      engine::Vector2 pos, const engine::Object* owner,
+                                      std::function<void()> onClick);
+    // A short burst of particles that plays whenever its object is activated.
+    static engine::ParticleEmitter* Sparkle(engine::Scene& scene, engine::GameObject* parent,
+                                            const std::string& name, engine::Vector2 pos = {});
+    static engine::Animator* AddAnimator(engine::GameObject* object, const std::string& controller);
+};

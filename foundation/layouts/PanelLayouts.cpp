@@ -1,0 +1,153 @@
+#include "foundation/layouts/PanelLayouts.h"
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/PanelHelp.h"
+#include "foundation/PanelPause.h"
+#include "foundation/PanelType.h"
+#include "foundation/UIManager.h"
+#include "foundation/UIPanelViews.h"
+#include "foundation/UISuccessful.h"
+#include "foundation/UITips.h"
+#include "foundation/layouts/LayoutKit.h"
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+
+// The root of the second framework's panels and its shared mask, which a tap hides when no panel is
+// left under it.
+GameObject* BuildPanelViews(Scene& scene, GameObject* parent) {
+    GameObject* root = LayoutKit::FullScreen(scene, parent, UIManager::kRootName);
+    auto* views = root->AddComponent<UIPanelViews>();
+    GameObject* mask = LayoutKit::FullScreen(scene, root, UIManager::kMaskName);
+    LayoutKit::AddImage(mask, "", engine::Color::Clear());
+    auto* tap = mask->AddComponent<engine::Button>();
+    tap->SetTransition(engine::Button::Transition::None);
+    tap->AddListener(views, [views] { views->OnButtonPanelMaskTaped(); });
+    mask->SetActive(false);
+    views->objMask = mask;
+    return root;
+}
+
+GameObject* BuildSetting(Scene& scene, GameObject* parent) {
+    GameObject* root = LayoutKit::FullScreen(scene, parent, "UISetting");
+    LayoutKit::AddMask(root);
+    auto* p = root->AddComponent<PanelPause>();
+
+    GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 960});
+    LayoutKit::AddImage(body, "SettingPanelBg");
+    LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
+    LayoutKit::Label(scene, body, "Title", "Settings", 48, {500, 80}, {0, 400}, kInk);
+
+    auto button = [&](const std::string& name, const std::string& label, engine::Vector2 pos, auto handler) {
+        return LayoutKit::MakeButton(scene, body, name, label, {240, 110}, pos, p, handler)->gameObject();
+    };
+    GameObject* music = button("MusicButton", "Music", {-150, 250}, [p] { p->ChangeMusicVolume(0); });
+    GameObject* sound = button("SoundButton", "Sound", {150, 250}, [p] { p->ChangeSoundVolume(); });
+    GameObject* language = button("LanguageButton", "", {-150, 100}, [p] { p->Language(); });
+    button("HelpButton", "Help", {150, 100}, [p] { p->HelpHints(); });
+    button("RateButton", "Rate", {-150, -50}, [p] { p->OnButtonRateUpTaped(); });
+    button("ShareButton", "Share", {150, -50}, [p] { p->OnButtonShareTaped(); });
+    p->adsButton = button("AdsButton", "No Ads", {0, -200}, [p] { p->ShowCloseAdsPanel(); });
+    button("ExitButton", "Exit", {-150, -350}, [p] { p->OnButtonExitTaped(); });
+    p->buttonResume = button("ResumeButton", "Resume", {150, -350}, [p] { p->Resume(); });
+    LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 430}, p, [p] { p->Exit(); });
+
+    GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {240, 110});
+    LayoutKit::AddImage(musicOff, "SwitchOff");
+    p->musicOff = musicOff;
+    GameObject* soundOff = LayoutKit::Node(scene, sound, "SoundOff", {240, 110});
+    LayoutKit::AddImage(soundOff, "SwitchOff");
+    p->soundOff = soundOff;
+
+    GameObject* flag = LayoutKit::Node(scene, language, "Flag", {120, 80});
+    p->languageImag = LayoutKit::AddImage(flag, "");
+    p->languageImag->SetRaycastTarget(false);
+    for (std::string_view name : PanelPause::kFlagLanguages)
+        p->languageSprite.push_back("Flag_" + std::string(name));
+    return root;
+}
+
+GameObject* BuildHelp(Scene& scene, GameObject* parent) {
+    static const char* const kTips[] = {
+        "Tap a card one higher or one lower than the open card to move it onto the pile.",
+        "King and Ace are neighbours, and a joker fits any card.",
+        "No card fits? Tap the stock to turn a new open card.",
+        "Play cards in a row to fill the streak bar and win a bonus.",
+        "Stuck? Boosters clear blockers, add cards and show what comes next.",
+    };
+    GameObject* root = LayoutKit::FullScreen(scene, parent, "Help");
+    LayoutKit::AddMask(root);
+    auto* p = root->AddComponent<PanelHelp>();
+
+    GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 900});
+    LayoutKit::AddImage(body, "HelpPanelBg");
+    LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
+    int page = 0;
+    for (const char* tip : kTips) {
+        const std::string index = std::to_string(page++);
+        GameObject* item = LayoutKit::Node(scene, body, "Item" + index, {460, 400}, {0, 120});
+        LayoutKit::AddImage(item, "HelpTip" + index);
+        p->objItems.emplace_back(item);
+        p->text.emplace_back(
+            LayoutKit::Label(scene, body, "Text" + index, tip, 32, {520, 160}, {0, -190}, kInk)
+                ->gameObject());
+    }
+    p->lastButton = LayoutKit::MakeButton(scene, body, "LastButton", "<", {120, 100}, {-200, -360}, p, [p] {
+                        p->Last();
+                    })->gameObject();
+    p->nextButton = LayoutKit::MakeButton(scene, body, "NextButton", ">", {120, 100}, {200, -360}, p, [p] {
+                        p->Next();
+                    })->gameObject();
+    LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 400}, p, [p] { p->Exit(); });
+    p->particle.emplace_back(LayoutKit::Sparkle(scene, body, "Sparkle", {0, 330})->gameObject());
+    return root;
+}
+
+GameObject* BuildTips(Scene& scene, GameObject* parent) {
+    GameObject* root = LayoutKit::FullScreen(scene, parent, "UITips");
+    auto* p = root->AddComponent<UITips>();
+    GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 120}, {0, -300});
+    LayoutKit::AddImage(body, "TipsBg", {0.08f, 0.08f, 0.1f, 0.85f});
+    p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
+    p->textContent = LayoutKit::Label(scene, body, "Content", "", 30, {560, 100});
+    return root;
+}
+
+GameObject* BuildSuccessful(Scene& scene, GameObject* parent) {
+    GameObject* root = LayoutKit::FullScreen(scene, parent, "UISuccessful");
+    auto* p = root->AddComponent<UISuccessful>();
+    GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 640});
+    LayoutKit::AddImage(body, "SuccessfulBg");
+    p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
+    p->textTitel = LayoutKit::Label(scene, body, "Title", "", 44, {540, 80}, {0, 240}, kInk);
+    GameObject* pictures = LayoutKit::Node(scene, body, "Pictures", {300, 300}, {0, 30});
+    for (std::string_view name : kUISuccessfullTypeNames) {
+        GameObject* picture = LayoutKit::Node(scene, pictures, std::string(name), {280, 280});
+        LayoutKit::AddImage(picture, "Successful_" + std::string(name));
+        picture->SetActive(false);
+        p->ojbContents.emplace_back(picture);
+    }
+    p->textBottom = LayoutKit::Label(scene, body, "Content", "", 34, {540, 100}, {0, -220}, kInk);
+    p->objEnterParticle = LayoutKit::Sparkle(scene, body, "EnterParticle", {0, 30})->gameObject();
+    return root;
+}
+}  // namespace
+
+void PanelLayouts::Register() {
+    LayoutKit::RegisterControllers();
+    Scene::RegisterLayout(UIManager::kRootName, BuildPanelViews);
+    Scene::RegisterLayout(std::string(PanelTypeName(PanelType::UISetting)), BuildSetting);
+    Scene::RegisterLayout(std::string(PanelTypeName(PanelType::Help)), BuildHelp);
+    Scene::RegisterLayout(std::string(UIPanelTypeName(UIPanelType::UITips)), BuildTips);
+    Scene::RegisterLayout(std::string(UIPanelTypeName(UIPanelType::UISuccessful)), BuildSuccessful);
+}
