@@ -1,0 +1,244 @@
+#include "foundation/GameScene.h"
+
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/math/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Avatar.h"
+#include "foundation/BackLevel.h"
+#include "foundation/CloudAni.h"
+#include "foundation/DataManager.h"
+#include "foundation/Event.h"
+#include "foundation/LeafAni.h"
+#include "foundation/MusicName.h"
+#include "foundation/MyTool.h"
+#include "foundation/PanelManager.h"
+#include "foundation/SceneManager.h"
+#include "foundation/SceneMngr.h"
+#include "foundation/SpotAni.h"
+#include "foundation/StartGamePanel.h"
+#include "foundation/SunAni.h"
+#include "foundation/UIManager.h"
+#include "foundation/layouts/PanelLayouts.h"
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector2;
+
+namespace {
+
+// A root object, switched off until the whole scene stands.
+GameObject* Root(Scene& scene, const std::string& name) {
+    GameObject* root = scene.CreateObject(name);
+    root->SetActive(false);
+    return root;
+}
+
+// A root canvas: 720 x 1280 reference pixels over the camera's view.
+GameObject* CanvasRoot(Scene& scene, GameObject* parent, const std::string& name, const std::string& layer,
+                       int order) {
+    GameObject* object = scene.CreateObject(name, parent);
+    object->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(layer);
+    canvas->SetSortingOrder(order);
+    return object;
+}
+
+GameObject* UiNode(Scene& scene, GameObject* parent, const std::string& name, Vector2 size,
+                   Vector2 pos = {}) {
+    GameObject* object = scene.CreateObject(name, parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return object;
+}
+
+GameObject* UiFull(Scene& scene, GameObject* parent, const std::string& name) {
+    GameObject* object = scene.CreateObject(name, parent);
+    object->AddComponent<engine::RectTransform>()->StretchOverParent();
+    return object;
+}
+
+engine::Image* Picture(GameObject* object, const std::string& sprite,
+                       engine::Color color = engine::Color::White()) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+// Managers that live for the whole run. The saved-state manager comes first: the others' creation
+// steps read the saved state, and the stack framework finds it by path.
+GameObject* BuildManagers(Scene& scene) {
+    GameObject* manager = Root(scene, GameScene::kManagerName);
+    scene.CreateObject("DataManager", manager)->AddComponent<DataManager>();
+    scene.CreateObject("SceneMngr", manager)->AddComponent<SceneMngr>();
+    scene.CreateObject("SceneManager", manager)->AddComponent<SceneManager>();
+
+    GameObject* audio = scene.CreateObject("AudioManager", manager);
+    audio->AddComponent<AudioManager>();
+    // First child: the named effects; second child: the music, looping from the start.
+    scene.CreateObject("SoundSource", audio)->AddComponent<engine::AudioSource>();
+    auto* music =
+        scene.CreateObject("MusicSource", audio)
+            ->AddComponent<engine::AudioSource>("Music/" + std::string(MusicNameName(MusicName::BGM)));
+    music->SetLoop(true);
+    music->SetPlayOnEnable(true);
+
+    scene.CreateObject("Event", manager)->AddComponent<Event>();
+    scene.CreateObject("MyTool", manager)->AddComponent<MyTool>();
+    return manager;
+}
+
+// The level-screen side: its canvas with the background, a few ambient decorations, the bottom tab bar
+// the level screen fills, and the title overlay in front.
+GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
+    GameObject* level = Root(scene, GameScene::kLevelRootName);
+    GameObject* canvas = CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
+    Picture(UiFull(scene, canvas, "Background"), "", {0.42f, 0.72f, 0.93f, 1});
+
+    GameObject* sun = UiNode(scene, canvas, "Sun", {220, 220}, {230, 470});
+    Picture(sun, "level_sun", {1, 0.85f, 0.3f, 1});
+    sun->AddComponent<SunAni>();
+    for (int i = 0; i < 2; ++i) {
+        GameObject* cloud = UiNode(scene, canvas, "Cloud" + std::to_string(i), {260, 120},
+                                   {i == 0 ? -200.0f : 120.0f, i == 0 ? 380.0f : 260.0f});
+        Picture(cloud, "level_cloud");
+        cloud->AddComponent<CloudAni>();
+    }
+    GameObject* spot = UiNode(scene, canvas, "Spot", {60, 60}, {-260, 120});
+    Picture(spot, "level_spot", {1, 1, 0.8f, 1});
+    spot->AddComponent<SpotAni>();
+    GameObject* leaf = UiNode(scene, canvas, "Leaf", {60, 40}, {-400, 560});
+    Picture(leaf, "level_leaf", {0.35f, 0.7f, 0.25f, 1});
+    leaf->AddComponent<LeafAni>();
+
+    bottomItems = UiNode(scene, canvas, "MapBottomItems", {720, 140});
+    auto* bar = bottomItems->GetComponent<engine::RectTransform>();
+    bar->SetAnchorMin({0.5f, 0});
+    bar->SetAnchorMax({0.5f, 0});
+    bar->SetAnchoredPosition({0, 70});
+    Picture(bottomItems, "map_bottom_bar", {0.2f, 0.25f, 0.35f, 1});
+
+    scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
+    return level;
+}
+
+// The board side: the world root the board builds under, the mascot beside it and the display canvas.
+GameObject* BuildGameSide(Scene& scene) {
+    GameObject* game = Root(scene, GameScene::kGameRootName);
+    scene.CreateObject("Board", game);
+
+    GameObject* mascot = scene.CreateObject("Avatar", game);
+    mascot->transform().SetLocalPosition({2.5f, -4.9f, 0});
+    auto* picture = mascot->AddComponent<engine::SpriteRenderer>();
+    picture->SetSprite("avatar");
+    picture->SetSize({1.6f, 1.6f});
+    picture->SetSortingOrder(5);
+    auto* character = mascot->AddComponent<engine::SkeletonAnimation>(Avatar::kSkeletonName);
+    character->SetStartingAnimation("idle", true);
+    mascot->AddComponent<Avatar>()->sg = character;
+
+    GameObject* canvas = CanvasRoot(scene, game, "GameCanvas", "Default", 0);
+    GameObject* back = UiNode(scene, canvas, "BackLevelButton", {110, 110}, {70, -70});
+    auto* rect = back->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    Picture(back, "button_back");
+    auto* handler = back->AddComponent<BackLevel>();
+    back->AddComponent<engine::Button>()->AddListener(handler, [handler] { handler->BackToLevelScene(); });
+    return game;
+}
+
+// The popups of both panel frameworks on one canvas above everything but the fade: the second
+// framework's root moves itself last among its siblings, in front of the stack panels, when it opens one.
+GameObject* BuildPopups(Scene& scene, GameObject*& stackPanels) {
+    GameObject* popups = Root(scene, GameScene::kPopupCanvasName);
+    popups->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
+    popups->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
+    auto* canvas = popups->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(GameScene::kPopupLayer);
+    canvas->SetSortingOrder(GameScene::kPopupOrder);
+
+    stackPanels = UiFull(scene, popups, "PanelManager");
+    stackPanels->AddComponent<PanelManager>();
+    scene.CreateFromLayout(UIManager::kRootName, popups);
+    return popups;
+}
+
+// The full-screen black fade of a switch. While it shows it also catches UI taps.
+GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
+    GameObject* fade = Root(scene, GameScene::kFadeCanvasName);
+    fade->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
+    fade->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
+    auto* canvas = fade->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(GameScene::kPopupLayer);
+    canvas->SetSortingOrder(GameScene::kFadeOrder);
+    GameObject* image = UiFull(scene, fade, "ImageSceneChange");
+    fadeImage = Picture(image, "", engine::Color::Clear());
+    image->SetActive(false);
+    return fade;
+}
+
+}  // namespace
+
+void GameScene::RegisterResources() {
+    PanelLayouts::Register();
+    StartGamePanel::RegisterLayout();
+    Avatar::RegisterSkeletonData();
+}
+
+void GameScene::Build(Scene& scene) {
+    RegisterResources();
+
+    // Every root is built switched off and switched on below, in this order, so that everything set
+    // here is in place before any creation step runs.
+    GameObject* camera = Root(scene, kCameraName);
+    camera->transform().SetPosition({0, 0, -10});
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->SetTaggedMain(true);
+    view->SetOrthographicSize(kCameraHalfHeight);
+    // The felt under the board.
+    view->SetBackgroundColor({0.08f, 0.34f, 0.21f, 1});
+
+    GameObject* manager = BuildManagers(scene);
+    GameObject* bottomItems = nullptr;
+    GameObject* level = BuildLevelSide(scene, bottomItems);
+    GameObject* game = BuildGameSide(scene);
+    GameObject* stackPanels = nullptr;
+    GameObject* popups = BuildPopups(scene, stackPanels);
+    engine::Image* fadeImage = nullptr;
+    GameObject* fade = BuildFade(scene, fadeImage);
+
+    auto* switcher = manager->FindChild("SceneMngr")->GetComponent<SceneMngr>();
+    switcher->objLevel = level;
+    switcher->objGame = game;
+    switcher->mapBottomItems = bottomItems;
+    switcher->imageSceneChange = fadeImage;
+
+    // The scene kind is fixed when SceneManager first runs, from the first object of its groups. The
+    // first object of playGo is the stack framework's own object, which is active for the whole run, so
+    // the kind is Play on the level screen and on the board alike: the stack panels switch board taps
+    // off while they are open and on when the last one closes (the booster panels rely on it). The
+    // level screen's root stands first in levelGo; Play wins over it.
+    auto* groups = manager->FindChild("SceneManager")->GetComponent<SceneManager>();
+    groups->levelGo = {level};
+    groups->playGo = {stackPanels, game};
+
+    for (GameObject* root : {camera, manager, level, game, popups, fade}) root->SetActive(true);
+    // The board side wakes with the rest of the scene, so its creation steps (the board controller's
+    // start-up work among them) run at launch, before SceneManager fixes the scene kind; then it is
+    // put away until the first switch to the board.
+    game->SetActive(false);
+}
