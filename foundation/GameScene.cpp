@@ -1,5 +1,7 @@
 #include "foundation/GameScene.h"
 
+#include "localization/PanelLanguage.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -197,6 +199,7 @@ void GameScene::RegisterResources() {
     PanelLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
+    PanelLanguage::RegisterLayout();
 }
 
 void GameScene::Build(Scene& scene) {

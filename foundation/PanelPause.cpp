@@ -1,5 +1,7 @@
 #include "foundation/PanelPause.h"
 
+#include "localization/MultiLanguage.h"
+
 #include "economy/SystemPorting.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/Ease.h"
@@ -33,8 +35,8 @@ void PanelPause::GetData() {
     PanelBase::GetData();
     if (engine::GameObject* carrier = AnimatorObject())
         panelOriginalPos = carrier->transform().localPosition();
-    // TODO(MultiLanguage): subscribe ShowLanguage to MultiLanguage::languageChangeAction (tied to this
-    // panel), so the flag follows a choice made in the language picker while this panel is open.
+    // The flag follows a choice made in the language picker while this panel is open.
+    MultiLanguage::languageChangeAction.Add(this, [this] { ShowLanguage(); });
 }
 
 void PanelPause::OnEnter() {

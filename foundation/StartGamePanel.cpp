@@ -1,5 +1,7 @@
 #include "foundation/StartGamePanel.h"
 
+#include "localization/MultiLanguage.h"
+
 #include <string>
 
 #include "board/CardArt.h"
@@ -207,8 +209,8 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     GameObject* play = UiNode(scene, body, "PlayButton", {320, 120}, {0, -380});
     Picture(play, "button_play", {0.95f, 0.62f, 0.12f, 1});
     auto* button = play->AddComponent<engine::Button>();
-    // Text row 80 of the language table; the language binder takes it over once it exists.
-    Caption(scene, play, "Play!", 48, {300, 110});
+    // Row 80 of the text table, in the player's language.
+    Caption(scene, play, "Play!", 48, {300, 110})->gameObject()->AddComponent<MultiLanguage>(80);
 
     auto* entry = body->AddComponent<UI_MainSceneAni>();
     entry->logo = logo;

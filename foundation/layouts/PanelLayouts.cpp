@@ -1,5 +1,7 @@
 #include "foundation/layouts/PanelLayouts.h"
 
+#include "localization/MultiLanguage.h"
+
 #include <string>
 
 #include "engine/math/Color.h"
@@ -38,6 +40,12 @@ GameObject* BuildPanelViews(Scene& scene, GameObject* parent) {
     return root;
 }
 
+// The label of a button shows this row of the text table in the player's language.
+void BindRow(GameObject* button, int row) {
+    if (auto* label = button->GetComponentInChildren<engine::Text>(true))
+        label->gameObject()->AddComponent<MultiLanguage>(row);
+}
+
 GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     GameObject* root = LayoutKit::FullScreen(scene, parent, "UISetting");
     LayoutKit::AddMask(root);
@@ -55,10 +63,10 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     GameObject* sound = button("SoundButton", "Sound", {150, 250}, [p] { p->ChangeSoundVolume(); });
     GameObject* language = button("LanguageButton", "", {-150, 100}, [p] { p->Language(); });
     button("HelpButton", "Help", {150, 100}, [p] { p->HelpHints(); });
-    button("RateButton", "Rate", {-150, -50}, [p] { p->OnButtonRateUpTaped(); });
-    button("ShareButton", "Share", {150, -50}, [p] { p->OnButtonShareTaped(); });
+    BindRow(button("RateButton", "Rate", {-150, -50}, [p] { p->OnButtonRateUpTaped(); }), 12);
+    BindRow(button("ShareButton", "Share", {150, -50}, [p] { p->OnButtonShareTaped(); }), 13);
     p->adsButton = button("AdsButton", "No Ads", {0, -200}, [p] { p->ShowCloseAdsPanel(); });
-    button("ExitButton", "Exit", {-150, -350}, [p] { p->OnButtonExitTaped(); });
+    BindRow(button("ExitButton", "Exit", {-150, -350}, [p] { p->OnButtonExitTaped(); }), 184);
     p->buttonResume = button("ResumeButton", "Resume", {150, -350}, [p] { p->Resume(); });
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 430}, p, [p] { p->Exit(); });
 
