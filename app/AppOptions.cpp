@@ -22,6 +22,7 @@ const char* AppOptions::Usage() {
            "  --language NAME       play in this language (e.g. English, Japanese)\n"
            "  --level N             development: start level N on the board at once\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
+           "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";
 }
 
@@ -65,6 +66,10 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             if (!v) return false;
             if (!ToInt(v, 1, 500, n)) return error = "--level needs a level from 1 to 500", false;
             level = static_cast<int>(n);
+        } else if (arg == "--check-image") {
+            const char* v = value("--check-image");
+            if (!v) return false;
+            checkImage = v;
         } else if (arg == "--set") {
             const char* v = value("--set");
             if (!v) return false;

@@ -14,6 +14,7 @@ struct AppOptions {
     int level = 0;                // development: go straight to the board with this level
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
     bool help = false;
+    std::string checkImage;       // check that this PNG is not blank, then exit (no window)
 
     // Parses argv; on a bad option returns false with a message in error.
     bool Parse(int argc, char** argv, std::string& error);

@@ -125,7 +125,7 @@ bool HeaderSize(std::span<const std::uint8_t> bytes, bool png, std::uint32_t& wi
     return false;
 }
 
-bool CheckImage(const Image& image, std::string* error) {
+bool CheckImage(const Texture& image, std::string* error) {
     if (image.width <= 0 || image.height <= 0 || image.width > ImageFile::MaxSide ||
         image.height > ImageFile::MaxSide) {
         return Fail(error, "image size " + std::to_string(image.width) + "x" + std::to_string(image.height) +
@@ -138,7 +138,7 @@ bool CheckImage(const Image& image, std::string* error) {
     return true;
 }
 
-Surface ToSurface(const Image& image, std::string* error) {
+Surface ToSurface(const Texture& image, std::string* error) {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Fail(error, std::string("cannot make a surface: ") + SDL_GetError());
@@ -154,7 +154,7 @@ Surface ToSurface(const Image& image, std::string* error) {
 }
 
 template <typename Save>
-std::optional<ImageFile::Bytes> Encode(const Image& image, std::string* error, const char* format,
+std::optional<ImageFile::Bytes> Encode(const Texture& image, std::string* error, const char* format,
                                        Save save) {
     if (!CheckImage(image, error)) return std::nullopt;
     Surface surface = ToSurface(image, error);
@@ -229,7 +229,7 @@ ImageFile ImageFile::InDataFolder() {
     return ImageFile(DeviceInfo::Default().DataFolder());
 }
 
-std::optional<Image> ImageFile::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<Texture> ImageFile::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.empty() || bytes.size() > MaxFileBytes) {
         Fail(error, "picture data of " + std::to_string(bytes.size()) + " bytes");
         return std::nullopt;
@@ -267,7 +267,7 @@ std::optional<Image> ImageFile::Decode(std::span<const std::uint8_t> bytes, std:
         Fail(error, std::string("cannot convert picture: ") + SDL_GetError());
         return std::nullopt;
     }
-    Image image;
+    Texture image;
     image.width = rgba->w;
     image.height = rgba->h;
     const size_t row = static_cast<size_t>(image.width) * 4;
@@ -280,12 +280,12 @@ std::optional<Image> ImageFile::Decode(std::span<const std::uint8_t> bytes, std:
     return image;
 }
 
-std::optional<ImageFile::Bytes> ImageFile::EncodePng(const Image& image, std::string* error) {
+std::optional<ImageFile::Bytes> ImageFile::EncodePng(const Texture& image, std::string* error) {
     return Encode(image, error, "PNG",
                   [](SDL_Surface* surface, SDL_RWops* rw) { return IMG_SavePNG_RW(surface, rw, 0); });
 }
 
-std::optional<ImageFile::Bytes> ImageFile::EncodeJpeg(const Image& image, int quality, std::string* error) {
+std::optional<ImageFile::Bytes> ImageFile::EncodeJpeg(const Texture& image, int quality, std::string* error) {
     if (quality < 1 || quality > 100) {
         Fail(error, "JPEG quality " + std::to_string(quality) + " is not between 1 and 100");
         return std::nullopt;
@@ -425,20 +425,20 @@ bool ImageFile::Exists(std::string_view nameOrAddress) const {
     return path && fs::is_regular_file(*path, ec);
 }
 
-std::optional<Image> ImageFile::Read(std::string_view nameOrAddress, std::string* error) const {
+std::optional<Texture> ImageFile::Read(std::string_view nameOrAddress, std::string* error) const {
     const std::optional<Bytes> bytes = ReadBytes(nameOrAddress, error);
     if (!bytes) return std::nullopt;
-    std::optional<Image> image = Decode(*bytes, error);
+    std::optional<Texture> image = Decode(*bytes, error);
     if (!image && error) *error = "'" + std::string(nameOrAddress) + "': " + *error;
     return image;
 }
 
-bool ImageFile::WritePng(std::string_view name, const Image& image, std::string* error) const {
+bool ImageFile::WritePng(std::string_view name, const Texture& image, std::string* error) const {
     const std::optional<Bytes> bytes = EncodePng(image, error);
     return bytes && WriteBytes(name, *bytes, error);
 }
 
-bool ImageFile::WriteJpeg(std::string_view name, const Image& image, int quality, std::string* error) const {
+bool ImageFile::WriteJpeg(std::string_view name, const Texture& image, int quality, std::string* error) const {
     const std::optional<Bytes> bytes = EncodeJpeg(image, quality, error);
     return bytes && WriteBytes(name, *bytes, error);
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/image/Image.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -31,15 +31,15 @@ public:
 
     // PNG or JPEG by content (not by name); anything else, damaged data or a picture above MaxSide
     // on a side is an error.
-    static std::optional<Image> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-    static std::optional<Bytes> EncodePng(const Image& image, std::string* error = nullptr);
+    static std::optional<Texture> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static std::optional<Bytes> EncodePng(const Texture& image, std::string* error = nullptr);
     // Quality 1 to 100; the alpha channel is dropped (JPEG has none).
-    static std::optional<Bytes> EncodeJpeg(const Image& image, int quality = 90,
+    static std::optional<Bytes> EncodeJpeg(const Texture& image, int quality = 90,
                                            std::string* error = nullptr);
 
-    std::optional<Image> Read(std::string_view nameOrAddress, std::string* error = nullptr) const;
-    bool WritePng(std::string_view name, const Image& image, std::string* error = nullptr) const;
-    bool WriteJpeg(std::string_view name, const Image& image, int quality = 90,
+    std::optional<Texture> Read(std::string_view nameOrAddress, std::string* error = nullptr) const;
+    bool WritePng(std::string_view name, const Texture& image, std::string* error = nullptr) const;
+    bool WriteJpeg(std::string_view name, const Texture& image, int quality = 90,
                    std::string* error = nullptr) const;
 
     std::optional<Bytes> ReadBytes(std::string_view nameOrAddress, std::string* error = nullptr) const;

@@ -11,6 +11,8 @@ struct Texture {
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
     std::string name;
+
+    bool operator==(const Texture&) const = default;
 };
 
 }  // namespace engine

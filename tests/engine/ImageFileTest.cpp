@@ -13,14 +13,14 @@
 
 namespace {
 
-using engine::Image;
+using engine::Texture;
 using engine::ImageFile;
 using enginetest::ScratchFolder;
 using Bytes = ImageFile::Bytes;
 namespace fs = std::filesystem;
 
-Image Gradient(int width, int height, bool withAlpha) {
-    Image image{width, height, {}};
+Texture Gradient(int width, int height, bool withAlpha) {
+    Texture image{width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             image.rgba.push_back(static_cast<uint8_t>(x * 255 / std::max(1, width - 1)));
@@ -56,25 +56,25 @@ protected:
 };
 
 TEST_F(ImageFileTest, PngKeepsEveryPixelExactly) {
-    const Image image = Gradient(7, 5, true);
+    const Texture image = Gradient(7, 5, true);
     std::string error;
     const std::optional<Bytes> png = ImageFile::EncodePng(image, &error);
     ASSERT_TRUE(png) << error;
-    const std::optional<Image> decoded = ImageFile::Decode(*png, &error);
+    const std::optional<Texture> decoded = ImageFile::Decode(*png, &error);
     ASSERT_TRUE(decoded) << error;
     EXPECT_EQ(*decoded, image);
 
     ASSERT_TRUE(files.WritePng("cache/pictures/a.png", image, &error)) << error;
-    const std::optional<Image> read = files.Read("cache/pictures/a.png", &error);
+    const std::optional<Texture> read = files.Read("cache/pictures/a.png", &error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(*read, image);
 }
 
 TEST_F(ImageFileTest, JpegKeepsThePictureApproximately) {
-    const Image image = Gradient(32, 24, false);
+    const Texture image = Gradient(32, 24, false);
     std::string error;
     ASSERT_TRUE(files.WriteJpeg("b.jpg", image, 95, &error)) << error;
-    const std::optional<Image> read = files.Read("b.jpg", &error);
+    const std::optional<Texture> read = files.Read("b.jpg", &error);
     ASSERT_TRUE(read) << error;
     ASSERT_EQ(read->width, image.width);
     ASSERT_EQ(read->height, image.height);
@@ -124,8 +124,8 @@ TEST_F(ImageFileTest, BadDataDoesNotDecode) {
     std::string tooLarge;
     EXPECT_FALSE(ImageFile::Decode(huge, &tooLarge));
     EXPECT_NE(tooLarge.find("100000x"), std::string::npos) << tooLarge;  // refused before decoding
-    EXPECT_FALSE(ImageFile::EncodePng(Image{0, 0, {}}));
-    EXPECT_FALSE(ImageFile::EncodePng(Image{2, 2, Bytes(15)}));
+    EXPECT_FALSE(ImageFile::EncodePng(Texture{0, 0, {}}));
+    EXPECT_FALSE(ImageFile::EncodePng(Texture{2, 2, Bytes(15)}));
 
     files.WriteBytes("junk.png", garbage);
     std::string error;

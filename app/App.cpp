@@ -1,0 +1,233 @@
+#include "app/App.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/DemoScene.h"
+#include "app/SdlInput.h"
+#include "board/CardArt.h"
+#include "engine/audio/AudioSink.h"
+#include "engine/audio/SdlAudioSink.h"
+#include "engine/config/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/util/DeviceInfo.h"
+#include "engine/util/Random.h"
+
+namespace {
+
+bool HasDisplay() {
+    // SDL may be pointed at another video driver on purpose; then it decides.
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+// The language names --language takes: the device languages by their English names, and the game's
+// own names for the two it calls differently.
+bool LanguageByName(const std::string& name, engine::SystemLanguage& out) {
+    if (name == "Chinese") {
+        out = engine::SystemLanguage::ChineseTraditional;
+        return true;
+    }
+    if (name == "Indian") {
+        out = engine::SystemLanguage::Hindi;
+        return true;
+    }
+    for (int i = 0; i < static_cast<int>(engine::SystemLanguage::Unknown); ++i) {
+        auto l = static_cast<engine::SystemLanguage>(i);
+        if (engine::DeviceInfo::LanguageName(l) == name) {
+            out = l;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+    input_.reset();
+    ui_.reset();
+    loop_.reset();
+    if (audio_) engine::AudioSink::SetCurrent(nullptr);
+    audio_.reset();
+    renderer_.reset();
+    sdlRenderer_.reset();
+    window_.reset();
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+void App::ApplyOptions() {
+    engine::DeviceInfo& device = engine::DeviceInfo::Default();
+    if (!options_.dataDir.empty()) device.SetDataFolder(options_.dataDir);
+    if (!options_.language.empty()) {
+        engine::SystemLanguage language;
+        if (LanguageByName(options_.language, language))
+            device.SetLanguage(language);
+        else
+            engine::Log::Warning("App", "unknown language " + options_.language + "; using the device's");
+    }
+    if (options_.seed) engine::Random::Default().Seed(*options_.seed);
+    engine::Settings& settings = engine::Settings::Instance();
+    settings.Load(engine::Settings::DefaultsPath(), engine::Settings::UserPath());
+    for (const auto& [key, value] : options_.settings) settings.Set(key, value);
+}
+
+bool App::Open(std::string& error) {
+    if (!HasDisplay()) {
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches come as finger events; the mouse stands in for a finger itself (see SdlInput).
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+
+    // Portrait at the reference size, scaled down to fit the display keeping its shape.
+    int width = ReferenceWidth, height = ReferenceHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        double scale = std::min({1.0, static_cast<double>(usable.w) / ReferenceWidth,
+                                 static_cast<double>(usable.h) / ReferenceHeight});
+        width = std::max(1, static_cast<int>(ReferenceWidth * scale));
+        height = std::max(1, static_cast<int>(ReferenceHeight * scale));
+    }
+    window_.reset(SDL_CreateWindow("quillarbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    sdlRenderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!sdlRenderer_) {
+        engine::Log::Info(
+            "App", std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!sdlRenderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0)
+        engine::Log::Info("App", std::string("drawing with ") + info.name +
+                                     ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    return true;
+}
+
+int App::Run() {
+    std::string error;
+    if (!Open(error)) {
+        std::fprintf(stderr, "quillarbo: %s\n", error.c_str());
+        return 2;
+    }
+    ApplyOptions();
+
+    CardArt::Register();
+    renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
+    audio_ = std::make_unique<engine::SdlAudioSink>();
+    engine::AudioSink::SetCurrent(audio_.get());
+    loop_ = std::make_unique<engine::Loop>();
+    loop_->SetTargetFrameRate(GameFrameRate);
+    ui_ = std::make_unique<engine::UiEvents>(loop_->scene());
+    input_ = std::make_unique<SdlInput>(loop_->input(), *ui_, window_.get(), sdlRenderer_.get());
+    loop_->AddFrameStartHook([] { engine::HttpClient::Instance().Poll(); });
+    loop_->SetDrawHook([this] { DrawFrame(); });
+
+    if (options_.level > 0)
+        engine::Log::Info("App", "--level: the board does not exist yet; showing the first screen");
+    DemoScene::Build(loop_->scene());
+    RunFrames();
+
+    if (!options_.screenshot.empty() && !captured_) {
+        // Closed before the frame count ran out (or no frames asked): keep what the window shows now.
+        captureThisFrame_ = true;
+        DrawFrame();
+    }
+    if (captureFailed_) return 1;
+    return 0;
+}
+
+void App::RunFrames() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 previous = SDL_GetPerformanceCounter();
+    int frame = 0;
+    bool running = options_.frames != 0;
+    while (running) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+                running = false;
+            input_->Handle(e);
+        }
+        if (!running) break;
+
+        const int rate = std::max(1, loop_->targetFrameRate());
+        float dt = frame == 0 ? 1.0f / static_cast<float>(rate)
+                              : static_cast<float>(static_cast<double>(frameStart - previous) / frequency);
+        previous = frameStart;
+        dt = std::clamp(dt, 0.0f, MaxFrameSeconds);
+        captureThisFrame_ =
+            !options_.screenshot.empty() && options_.frames > 0 && frame + 1 == options_.frames;
+        loop_->Step(dt);
+        ++frame;
+        if (options_.frames > 0 && frame >= options_.frames) break;
+
+        // Holds the frame to the target rate where vsync does not (or the display is faster).
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const double period = 1.0 / rate;
+        if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+    }
+}
+
+void App::DrawFrame() {
+    renderer_->Render(loop_->scene());
+    if (captureThisFrame_) {
+        captureThisFrame_ = false;
+        captured_ = true;
+        if (!SaveScreenshot()) captureFailed_ = true;
+    }
+    SDL_RenderPresent(sdlRenderer_.get());
+}
+
+bool App::SaveScreenshot() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot && SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                           shot->pitch) == 0;
+    if (ok) {
+        // The frame has no transparency: keep the PNG opaque whatever the back buffer's alpha says.
+        auto* p = static_cast<Uint8*>(shot->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) p[y * shot->pitch + x * 4 + 3] = 255;
+        ok = IMG_SavePNG(shot, options_.screenshot.c_str()) == 0;
+    }
+    if (!ok)
+        std::fprintf(stderr, "quillarbo: cannot save the screenshot %s: %s\n", options_.screenshot.c_str(),
+                     SDL_GetError());
+    else
+        engine::Log::Info("App", "screenshot saved to " + options_.screenshot);
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop program: opens the portrait window, owns SDL, the renderer, the audio device and the
+// main loop, steps the loop in real time and draws each frame until the window closes or the asked
+// number of frames has run.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace engine {
+class Loop;
+class SdlRenderer;
+class SdlAudioSink;
+class UiEvents;
+}  // namespace engine
+class SdlInput;
+
+class App {
+public:
+    // The reference window, scaled down (keeping its shape) when the display is smaller.
+    static constexpr int ReferenceWidth = 720;
+    static constexpr int ReferenceHeight = 1280;
+    // Frame times above this are cut, so a stall (a dragged window, a debugger) is not one huge step.
+    static constexpr float MaxFrameSeconds = 0.1f;
+    // The frame rate the game asks for; vsync may hold it to the display's rate.
+    static constexpr int GameFrameRate = 100;
+
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Runs the program; returns the process exit code.
+    int Run();
+
+private:
+    struct WindowFree {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct RendererFree {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+
+    bool Open(std::string& error);
+    void ApplyOptions();
+    void RunFrames();
+    void DrawFrame();
+    bool SaveScreenshot();
+
+    AppOptions options_;
+    bool sdlStarted_ = false;
+    // Destroyed bottom up: what draws and what reads input goes before the window and the renderer.
+    std::unique_ptr<SDL_Window, WindowFree> window_;
+    std::unique_ptr<SDL_Renderer, RendererFree> sdlRenderer_;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    std::unique_ptr<engine::SdlAudioSink> audio_;
+    std::unique_ptr<engine::Loop> loop_;
+    std::unique_ptr<engine::UiEvents> ui_;
+    std::unique_ptr<SdlInput> input_;
+    bool captureThisFrame_ = false;
+    bool captured_ = false;
+    bool captureFailed_ = false;
+};
