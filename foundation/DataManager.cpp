@@ -553,6 +553,40 @@ void DataManager::SetShowPiggyBank(bool show) {
     OnPiggyBankGoldChange.Raise();
 }
 
+const GiftData& DataManager::FixedData() {
+    if (!giftData) {
+        giftData = std::make_unique<GiftData>();
+        giftData->Init();
+    }
+    return *giftData;
+}
+
+void DataManager::SetPiggyBankGoldCount(int value) {
+    Store().SetInt("PiggyBankGold", std::min(value, FixedData().piggyBankData.fullCount));
+    OnPiggyBankGoldChange.Raise();
+}
+
+bool DataManager::PiggyBankGoldCanBuy() {
+    return GetPiggyBankGoldCount() >= FixedData().piggyBankData.canBuyCount;
+}
+
+bool DataManager::PiggyBankGoldFull() {
+    return GetPiggyBankGoldCount() >= FixedData().piggyBankData.fullCount;
+}
+
+bool DataManager::ShowPiggyBankPanel() {
+    for (const int threshold : FixedData().piggyBankData.trigger) {
+        if (ShowPiggyBank()) continue;
+        const std::string tipKey = Key("PiggyBankTip", threshold);
+        if (LevelDataManager::Instance().OpenLevelsCount() >= threshold && Store().GetInt(tipKey) == 0) {
+            Store().SetInt(tipKey, 1);
+            SetShowPiggyBank(true);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- Rewarded videos and ads ----
 
 int DataManager::GetVideoCount() {

@@ -3,8 +3,10 @@
 // events views listen to, the flags shared by the level flow and the built-in rule tables. As a scene
 // component it also runs the start-of-launch set-up of the saved state.
 #include <map>
+#include <memory>
 #include <string>
 
+#include "economy/GiftData.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/TaskType.h"
@@ -40,9 +42,20 @@ public:
     static inline int showDownloadAdLevel = 0;
     static inline int showDownloadCoun = 0;
     static inline int showAdTime = 0;
-    // TODO(GiftData): `giftData` and the `FixedData` property that creates it and reads the
-    // "GiftData" resource on first use, with the piggy-bank operations that need its limits
-    // (SetPiggyBankGoldCount, PiggyBankGoldCanBuy, PiggyBankGoldFull, ShowPiggyBankPanel).
+    // The pack, gold-piggy and card-bonus settings, read from the "GiftData" resource on the first
+    // FixedData() and kept for the run. A damaged resource is logged and leaves the built-in defaults,
+    // which keep those features off. Tests reset `giftData` to have the resource read again.
+    static inline std::unique_ptr<GiftData> giftData;
+    static const GiftData& FixedData();
+
+    // ---- Gold piggy bank, within the limits of FixedData().piggyBankData ----
+    // Stores at most the full count, then raises OnPiggyBankGoldChange.
+    static void SetPiggyBankGoldCount(int value);
+    static bool PiggyBankGoldCanBuy();
+    static bool PiggyBankGoldFull();
+    // Until the offer is unlocked: unlocks it at the first threshold the open levels have reached
+    // whose "PiggyBankTip" mark is unset, marks it and answers true; otherwise false.
+    static bool ShowPiggyBankPanel();
 
     // ---- Start of a launch ----
     // Migration of an older save, first-run defaults and daily resets, once per launch: whichever of

@@ -1,0 +1,87 @@
+#include "economy/GameItems.h"
+
+#include <climits>
+#include <string>
+
+#include "economy/LivesModel.h"
+#include "economy/SystemPorting.h"
+#include "engine/scene/CloneContext.h"
+#include "foundation/DataManager.h"
+
+namespace {
+
+constexpr int kFirstBoost = static_cast<int>(GameItem::Boost1);
+constexpr int kLastBoost = static_cast<int>(GameItem::Boost10);
+// Booster values as the booster bar and the saved counts number them: 0 to 6 the boosters, 7 the undo.
+constexpr int kLastToolIndex = 6;
+constexpr int kUndoIndex = 7;
+
+void GrantBooster(int boosterType, int count) {
+    // TODO(BoosterModel): grant through BoosterModel::Instance().ChangeCount(BoosterType(boosterType),
+    // count, true) once it exists: it keeps its own tallies and passes the change on to exactly these
+    // DataManager counts.
+    if (boosterType >= 0 && boosterType <= kLastToolIndex)
+        DataManager::ChangeToolCount(boosterType, count);
+    else if (boosterType == kUndoIndex)
+        DataManager::ChangeUnDoCount(count);
+}
+
+}  // namespace
+
+void GameItems::AddItem(GameItem item, int count) {
+    const int value = static_cast<int>(item);
+    if (value < 0 || value >= kGameItemCount) return;
+
+    switch (item) {
+        case GameItem::Gems:
+            DataManager::ChangeGoldCount(count);
+            SystemPorting::OnReward(std::string(SystemPorting::kItemChestCoin), count);
+            return;
+        case GameItem::Coins:
+            // A negative count still adds coins.
+            DataManager::ChangeGoldCount(count == INT_MIN ? INT_MAX : (count < 0 ? -count : count));
+            SystemPorting::OnReward(std::string(SystemPorting::kItemChestCoin), count);
+            return;
+        case GameItem::Lives:
+            LivesModel::Instance().AddLives(count);
+            SystemPorting::OnReward(std::string(SystemPorting::kItemChestLives), count);
+            return;
+        case GameItem::Points:
+            return;
+        case GameItem::JackpotDrop:
+            // TODO(JackpotModle): JackpotModle::Instance().ChangeFreeCount(count) — the free jackpot drops.
+            SystemPorting::OnReward(std::string(SystemPorting::kItemChestJackpotDrop), count);
+            return;
+        case GameItem::UnlimitedLives:
+            LivesModel::Instance().AddUnlimitedLivesTime(kUnlimitedLivesSeconds);
+            SystemPorting::OnReward(std::string(SystemPorting::kItemChestLivesUnlimited), count);
+            return;
+        default:
+            break;
+    }
+    if (value >= kFirstBoost && value <= kLastBoost) {
+        GrantBooster(value - kFirstBoost, count);
+        SystemPorting::OnReward(
+            std::string(SystemPorting::kItemChestBooster) + std::string(GameItemName(item)), count);
+    }
+}
+
+void GameItems::SetItem(GameItem value) {
+    gameItem = value;
+    RefreshContent();
+}
+
+void GameItems::RefreshContent() {
+    const int shown = static_cast<int>(gameItem);
+    for (std::size_t i = 0; i < objItems.size(); ++i) {
+        if (engine::GameObject* picture = objItems[i]) picture->SetActive(static_cast<int>(i) == shown);
+    }
+}
+
+void GameItems::Start() {
+    RefreshContent();
+}
+
+void GameItems::OnCloned(engine::CloneContext& context) {
+    for (auto& picture : objItems) picture = context.Map(picture);
+}
