@@ -1,5 +1,7 @@
 #include "foundation/BoardTouch.h"
 
+#include "board/GameManager.h"
+
 #include "foundation/PanelManager.h"
 #include "foundation/SceneManager.h"
 #include "foundation/UIManager.h"
@@ -17,4 +19,14 @@ bool BoardTouch::PanelsHoldTouch() {
 
 void BoardTouch::ReleaseAfterPanel() {
     if (!PanelsHoldTouch()) SetCanTouch(true);
+}
+
+bool BoardTouch::CanTouch() {
+    if (GameManager* board = GameManager::instance.Get()) return board->canTouch;
+    return canTouch;
+}
+
+void BoardTouch::SetCanTouch(bool on) {
+    canTouch = on;
+    if (GameManager* board = GameManager::instance.Get()) board->canTouch = on;
 }

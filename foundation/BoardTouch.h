@@ -1,14 +1,13 @@
 #pragma once
-// Board taps as the two panel frameworks switch them. Until the board controller exists this holds the
-// flag itself; the board issue points it at GameManager::instance->canTouch.
+// Board taps as the two panel frameworks switch them: GameManager.canTouch of the board controller,
+// and a flag of its own that keeps the last value while no board controller exists (tests of the
+// frameworks alone).
 class BoardTouch {
 public:
-    // Stands in for GameManager.canTouch.
-    // TODO(GameManager): read and write GameManager::instance->canTouch instead of this flag.
     static inline bool canTouch = true;
 
-    static bool CanTouch() { return canTouch; }
-    static void SetCanTouch(bool on) { canTouch = on; }
+    static bool CanTouch();
+    static void SetCanTouch(bool on);
 
     // The stack framework switches board taps only while the scene kind is Play.
     static bool StackPanelsGateTouch();

@@ -1,5 +1,6 @@
 #include "foundation/GameScene.h"
 
+#include "board/GameManager.h"
 #include "localization/PanelLanguage.h"
 
 #include <string>
@@ -140,13 +141,23 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
 // The board side: the world root the board builds under, the mascot beside it and the display canvas.
 GameObject* BuildGameSide(Scene& scene) {
     GameObject* game = Root(scene, GameScene::kGameRootName);
-    scene.CreateObject("Board", game);
+    GameObject* board = scene.CreateObject("Board", game);
+    // Where the table cards fly in from: below the stock, out of sight.
+    GameObject* dealFrom = scene.CreateObject("StartPos", board);
+    dealFrom->transform().SetLocalPosition({0, -20, 0});
+    auto* controller = board->AddComponent<GameManager>();
+    controller->startPos = dealFrom;
+    GameObject* saucer = scene.CreateObject("UFO", board);
+    saucer->transform().SetLocalPosition({-3.99f, -6.5f, 0});
+    saucer->AddComponent<engine::SpriteRenderer>()->SetSprite("ufo");
+    controller->UFO = saucer->AddComponent<engine::SkeletonAnimation>(GameManager::kUfoSkeletonName);
+    saucer->SetActive(false);
 
     GameObject* mascot = scene.CreateObject("Avatar", game);
-    mascot->transform().SetLocalPosition({2.5f, -4.9f, 0});
+    mascot->transform().SetLocalPosition({6.25f, -12.25f, 0});
     auto* picture = mascot->AddComponent<engine::SpriteRenderer>();
     picture->SetSprite("avatar");
-    picture->SetSize({1.6f, 1.6f});
+    picture->SetSize({4.0f, 4.0f});
     picture->SetSortingOrder(5);
     auto* character = mascot->AddComponent<engine::SkeletonAnimation>(Avatar::kSkeletonName);
     character->SetStartingAnimation("idle", true);
@@ -200,6 +211,7 @@ void GameScene::RegisterResources() {
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();
+    GameManager::RegisterSkeletonData();
 }
 
 void GameScene::Build(Scene& scene) {

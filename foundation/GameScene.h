@@ -23,8 +23,10 @@ public:
     static constexpr int kPopupOrder = 100;
     static constexpr int kFadeOrder = 1000;
     // World units per UI reference pixel: the 1280 reference pixels fill the camera's view height.
-    static constexpr float kUiScale = 0.01f;
-    static constexpr float kCameraHalfHeight = 6.4f;
+    // The board's fixed places (the stock at y -11.22, the board centre at y 2.7) need a view about 32
+    // world units tall; the UI's 1280 reference pixels fill that same height.
+    static constexpr float kCameraHalfHeight = 16.0f;
+    static constexpr float kUiScale = 2 * kCameraHalfHeight / 1280.0f;
 
     // Registers the layouts and character data the scene uses (once per process; repeating is harmless)
     // and builds every object into `scene`, whose creation steps run as the groups are switched on.
