@@ -1,5 +1,7 @@
 #include "foundation/DataManager.h"
 
+#include "board/LevelLoader.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -220,10 +222,12 @@ void DataManager::RunDailyResets() {
         store.SetInt("TaskYear", now.year);
         store.SetInt("TaskDay", now.dayOfYear);
     }
-    // The daily tasks start again on any other day of the year, also when the clock was set back.
-    if (store.GetInt("DailyTaskDay") != now.dayOfYear) {
+    // The daily tasks start again on any other date, also when the clock was set back. The year is
+    // kept beside the day of the year, so the same day of the year a year later is another day.
+    if (store.GetInt("DailyTaskDay") != now.dayOfYear || store.GetInt("DailyTaskYear") != now.year) {
         ResetTaskData();
         store.SetInt("DailyTaskDay", now.dayOfYear);
+        store.SetInt("DailyTaskYear", now.year);
     }
 }
 
@@ -247,8 +251,8 @@ void DataManager::Awake() {
     // TODO(DataManager.LoadUrl): start the ad-configuration download here, StartSequence(LoadUrl()); it
     // ends by setting the ad fields and raising OnOnlineDataGet (GetFullAdData starts it again).
     Invoke("EnterUpdateVersionPanel", 0.5f, [this] { EnterUpdateVersionPanel(); });
-    // TODO(DataManager.LoadMap): start the download of the level file of level OpenLevelsCount here,
-    // StartSequence(LoadMap(LevelDataManager::Instance().OpenLevelsCount())).
+    // The level file of the highest open level, from the file server when one is set.
+    StartSequence(LevelLoader::LoadMap(LevelDataManager::Instance().OpenLevelsCount()));
 }
 
 // ---- Coins ----
