@@ -15,6 +15,7 @@
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/InvariantNumber.h"
 #include "foundation/GameConfigReply.h"
+#include "map/WinMovesWheelModel.h"
 
 namespace {
 
@@ -131,8 +132,7 @@ void TimeManager::Update() {
     const int whole = static_cast<int>(startTime);
     if (whole != lastSeconds) {
         lastSeconds = whole;
-        // TODO(WinMovesWheelModel): call WinMovesWheelModel::Instance().TimePassOneSeconds() here (or let
-        // the model subscribe to notifyOneSecondPassed).
+        WinMovesWheelModel::Instance().TimePassOneSeconds();
         notifyOneSecondPassed.Raise();
     }
 }

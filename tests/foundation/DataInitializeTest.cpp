@@ -89,6 +89,7 @@ TEST_F(DataInitializeTest, FreshInstallGetsExactlyTheFirstRunState) {
         {"DailyTaskBonus1", "i:0"},
         {"DailyTaskBonus2", "i:0"},
         {"DailyTaskDay", "i:65"},
+        {"DailyTaskYear", "i:2024"},
     };
     EXPECT_EQ(Changed(expected, SavedRows()), Rows{}) << "keys differing from the first-run state";
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 1);
@@ -196,8 +197,8 @@ TEST_F(DataInitializeTest, DailyResetsFollowTheCalendar) {
         {"new year after 31 December", 2023, 365, 365, 2024, 1, 1, true, true},
         {"new year after a leap 31 December", 2024, 366, 366, 2025, 1, 1, true, true},
         {"clock set back a day", 2024, 65, 65, 2024, 3, 4, false, true},
-        // The daily tasks compare the day of the year only.
-        {"same day of the year, a year later", 2023, 64, 64, 2024, 3, 4, true, false},
+        // The daily tasks compare the whole date.
+        {"same day of the year, a year later", 2023, 64, 64, 2024, 3, 4, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,6 +208,7 @@ TEST_F(DataInitializeTest, DailyResetsFollowTheCalendar) {
         store().SetInt("TaskYear", c.taskYear);
         store().SetInt("TaskDay", c.taskDay);
         store().SetInt("DailyTaskDay", c.dailyTaskDay);
+        store().SetInt("DailyTaskYear", c.taskYear);
         store().SetInt("TaskFish", 2);
         store().SetInt("FeedFish", 2);
         store().SetInt("DailyTaskBonus2", 1);
@@ -219,6 +221,7 @@ TEST_F(DataInitializeTest, DailyResetsFollowTheCalendar) {
         EXPECT_EQ(store().GetInt("FeedFish"), c.dailyTasksReset ? 0 : 2);
         EXPECT_EQ(store().GetInt("DailyTaskBonus2"), c.dailyTasksReset ? 0 : 1);
         EXPECT_EQ(store().GetInt("DailyTaskDay"), today);
+        EXPECT_EQ(store().GetInt("DailyTaskYear"), c.year);
     }
 }
 
