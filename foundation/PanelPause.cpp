@@ -96,47 +96,10 @@ int PanelPause::LanguageFlagIndex() {
     const std::string saved = engine::Preferences::Store().GetString(kLanguageKey);
     for (size_t i = 0; i < kFlagLanguages.size(); ++i)
         if (kFlagLanguages[i] == saved) return static_cast<int>(i);
-    using engine::SystemLanguage;
-    switch (engine::DeviceInfo::Default().Language()) {
-        case SystemLanguage::Spanish:
-            return 1;
-        case SystemLanguage::Portuguese:
-            return 2;
-        case SystemLanguage::Arabic:
-            return 3;
-        case SystemLanguage::French:
-            return 4;
-        case SystemLanguage::Japanese:
-            return 5;
-        case SystemLanguage::German:
-            return 6;
-        case SystemLanguage::Korean:
-            return 7;
-        case SystemLanguage::ChineseTraditional:
-            return 9;
-        case SystemLanguage::Russian:
-            return 10;
-        case SystemLanguage::Italian:
-            return 11;
-        case SystemLanguage::Indonesian:
-            return 12;
-        case SystemLanguage::Turkish:
-            return 13;
-        case SystemLanguage::Dutch:
-            return 14;
-        case SystemLanguage::Swedish:
-            return 15;
-        case SystemLanguage::Romanian:
-            return 16;
-        case SystemLanguage::Polish:
-            return 17;
-        case SystemLanguage::Greek:
-            return 18;
-        case SystemLanguage::Hungarian:
-            return 19;
-        default:
-            return 0;
-    }
+    // The device rule of the text table, except that traditional Chinese marks its own flag.
+    const engine::SystemLanguage device = engine::DeviceInfo::Default().Language();
+    if (device == engine::SystemLanguage::ChineseTraditional) return 9;
+    return MultiLanguage::DefaultLanguageIdFor(device);
 }
 
 void PanelPause::ChangeMusicVolume(int /*unused*/) {

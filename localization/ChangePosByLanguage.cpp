@@ -9,29 +9,9 @@ int ChangePosByLanguage::PositionIndex() {
     constexpr int kOwnPositions = 11;
     const int saved = MultiLanguage::SavedLanguageIndex();
     if (saved >= 0 && saved < kOwnPositions) return saved;
-    using engine::SystemLanguage;
-    switch (engine::DeviceInfo::Default().Language()) {
-        case SystemLanguage::Spanish:
-            return 1;
-        case SystemLanguage::Portuguese:
-            return 2;
-        case SystemLanguage::Arabic:
-            return 3;
-        case SystemLanguage::French:
-            return 4;
-        case SystemLanguage::Japanese:
-            return 5;
-        case SystemLanguage::German:
-            return 6;
-        case SystemLanguage::Korean:
-            return 7;
-        case SystemLanguage::ChineseTraditional:
-            return 8;
-        case SystemLanguage::Russian:
-            return 10;
-        default:
-            return 0;
-    }
+    // The device rule of the text table, for the languages that have positions of their own.
+    const int device = MultiLanguage::DefaultLanguageIdFor(engine::DeviceInfo::Default().Language());
+    return device < kOwnPositions ? device : 0;
 }
 
 void ChangePosByLanguage::ChangePos() {
