@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
-#include "app/DemoScene.h"
 #include "app/SdlInput.h"
 #include "board/CardArt.h"
+#include "engine/android/AndroidSide.h"
+#include "engine/android/DesktopAndroidSide.h"
 #include "engine/audio/AudioSink.h"
 #include "engine/audio/SdlAudioSink.h"
 #include "engine/config/Settings.h"
@@ -17,9 +20,13 @@
 #include "engine/core/Loop.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/UiEvents.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Random.h"
+#include "foundation/GameScene.h"
+#include "foundation/PanelManager.h"
+#include "localization/MultiLanguage.h"
 
 namespace {
 
@@ -33,17 +40,8 @@ bool HasDisplay() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-// The language names --language takes: the device languages by their English names, and the game's
-// own names for the two it calls differently.
+// The device languages by their English names, as DeviceInfo spells them.
 bool LanguageByName(const std::string& name, engine::SystemLanguage& out) {
-    if (name == "Chinese") {
-        out = engine::SystemLanguage::ChineseTraditional;
-        return true;
-    }
-    if (name == "Indian") {
-        out = engine::SystemLanguage::Hindi;
-        return true;
-    }
     for (int i = 0; i < static_cast<int>(engine::SystemLanguage::Unknown); ++i) {
         auto l = static_cast<engine::SystemLanguage>(i);
         if (engine::DeviceInfo::LanguageName(l) == name) {
@@ -60,8 +58,11 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
     input_.reset();
-    ui_.reset();
+    // The scene goes before the services its components use.
     loop_.reset();
+    if (android_) engine::AndroidSide::SetCurrent(nullptr);
+    if (store_) engine::Preferences::SetStore(nullptr);
+    store_.reset();
     if (audio_) engine::AudioSink::SetCurrent(nullptr);
     audio_.reset();
     renderer_.reset();
@@ -73,17 +74,52 @@ App::~App() {
 void App::ApplyOptions() {
     engine::DeviceInfo& device = engine::DeviceInfo::Default();
     if (!options_.dataDir.empty()) device.SetDataFolder(options_.dataDir);
-    if (!options_.language.empty()) {
+    if (!options_.deviceLanguage.empty()) {
         engine::SystemLanguage language;
-        if (LanguageByName(options_.language, language))
+        if (LanguageByName(options_.deviceLanguage, language))
             device.SetLanguage(language);
         else
-            engine::Log::Warning("App", "unknown language " + options_.language + "; using the device's");
+            engine::Log::Warning(
+                "App", "unknown device language " + options_.deviceLanguage + "; using the device's");
     }
     if (options_.seed) engine::Random::Default().Seed(*options_.seed);
     engine::Settings& settings = engine::Settings::Instance();
     settings.Load(engine::Settings::DefaultsPath(), engine::Settings::UserPath());
     for (const auto& [key, value] : options_.settings) settings.Set(key, value);
+}
+
+bool App::OpenStore(std::string& error) {
+    const std::filesystem::path path = engine::DeviceInfo::Default().DataFolder() / "prefs.db";
+    std::string why;
+    store_ = engine::KeyValueStore::Open(path.string(), &why);
+    if (!store_) {
+        // The store's reason names the file.
+        error = why.empty() ? "cannot open the saved game " + path.string() : why;
+        return false;
+    }
+    engine::Preferences::SetStore(store_.get());
+    return true;
+}
+
+void App::ChooseLanguage() {
+    if (options_.language.empty()) return;
+    // Saved and announced as the language picker does, so the labels already built follow it.
+    if (!store_->SetString(MultiLanguage::kLanguageKey, options_.language))
+        engine::Log::Warning("App", "could not save the language " + options_.language);
+    MultiLanguage::languageChangeAction.Raise();
+}
+
+void App::InstallAndroidSide() {
+    const engine::Settings& settings = engine::Settings::Instance();
+    engine::DesktopAndroidBehaviour behaviour;
+    behaviour.videoAvailable = settings.GetBool("android.video_available");
+    behaviour.purchasesSucceed = settings.GetBool("android.purchase_succeeds");
+    behaviour.shareSucceeds = settings.GetBool("android.share_succeeds");
+    behaviour.offerwallAvailable = settings.GetBool("android.offerwall_available");
+    behaviour.offerwallCoins = std::max(0, settings.GetInt("android.offerwall_coins"));
+    auto side = std::make_unique<engine::DesktopAndroidSide>(behaviour);
+    android_ = side.get();
+    engine::AndroidSide::SetCurrent(std::move(side));
 }
 
 bool App::Open(std::string& error) {
@@ -141,6 +177,11 @@ int App::Run() {
         return 2;
     }
     ApplyOptions();
+    if (!OpenStore(error)) {
+        std::fprintf(stderr, "quillarbo: %s\n", error.c_str());
+        return 1;
+    }
+    InstallAndroidSide();
 
     CardArt::Register();
     renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
@@ -148,14 +189,27 @@ int App::Run() {
     engine::AudioSink::SetCurrent(audio_.get());
     loop_ = std::make_unique<engine::Loop>();
     loop_->SetTargetFrameRate(GameFrameRate);
-    ui_ = std::make_unique<engine::UiEvents>(loop_->scene());
-    input_ = std::make_unique<SdlInput>(loop_->input(), *ui_, window_.get(), sdlRenderer_.get());
+    input_ = std::make_unique<SdlInput>(*loop_, window_.get(), sdlRenderer_.get());
     loop_->AddFrameStartHook([] { engine::HttpClient::Instance().Poll(); });
     loop_->SetDrawHook([this] { DrawFrame(); });
 
+    GameScene::Build(loop_->scene());
+    // After the scene: a first run saves the device's language among its defaults.
+    ChooseLanguage();
+    // The statuses a phone reports once the game runs; they arrive at the start of the first frame.
+    android_->AnnounceStatus();
+    if (!options_.openPanel.empty()) {
+        // After the first frame, once every object of the scene has started.
+        engine::Loop& loop = *loop_;
+        loop.Post([&loop, name = options_.openPanel] {
+            loop.Post([name] {
+                if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
+            });
+        });
+    }
     if (options_.level > 0)
-        engine::Log::Info("App", "--level: the board does not exist yet; showing the first screen");
-    DemoScene::Build(loop_->scene());
+        engine::Log::Info("App", "--level " + std::to_string(options_.level) +
+                                     ": starting on the board arrives with the board; showing the title");
     RunFrames();
 
     if (!options_.screenshot.empty() && !captured_) {

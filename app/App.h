@@ -13,7 +13,8 @@ namespace engine {
 class Loop;
 class SdlRenderer;
 class SdlAudioSink;
-class UiEvents;
+class KeyValueStore;
+class DesktopAndroidSide;
 }  // namespace engine
 class SdlInput;
 
@@ -45,6 +46,13 @@ private:
 
     bool Open(std::string& error);
     void ApplyOptions();
+    // The player's preference store in the data folder; false (with the reason) when it cannot be
+    // opened. A damaged or locked store is left as it is.
+    bool OpenStore(std::string& error);
+    // --language: the player's choice of language, made before the first frame.
+    void ChooseLanguage();
+    // Installs the desktop stand-in for the phone, answering as the settings say.
+    void InstallAndroidSide();
     void RunFrames();
     void DrawFrame();
     bool SaveScreenshot();
@@ -56,8 +64,9 @@ private:
     std::unique_ptr<SDL_Renderer, RendererFree> sdlRenderer_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<engine::SdlAudioSink> audio_;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    engine::DesktopAndroidSide* android_ = nullptr;  // owned by AndroidSide while installed
     std::unique_ptr<engine::Loop> loop_;
-    std::unique_ptr<engine::UiEvents> ui_;
     std::unique_ptr<SdlInput> input_;
     bool captureThisFrame_ = false;
     bool captured_ = false;

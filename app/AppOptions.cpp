@@ -1,7 +1,11 @@
 #include "app/AppOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
+#include <string_view>
+
+#include "localization/MultiLanguage.h"
 
 namespace {
 
@@ -9,6 +13,19 @@ bool ToInt(const char* text, long long lo, long long hi, long long& out) {
     const char* end = text + std::strlen(text);
     auto [p, ec] = std::from_chars(text, end, out);
     return ec == std::errc() && p == end && out >= lo && out <= hi;
+}
+
+// The game's own name of a language, matched without regard to case; empty when it names none.
+std::string GameLanguage(std::string_view name) {
+    for (std::string_view known : MultiLanguage::kLanguageNames) {
+        if (known.size() != name.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < name.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(name[i])) ==
+                   std::tolower(static_cast<unsigned char>(known[i]));
+        if (same) return std::string(known);
+    }
+    return {};
 }
 
 }  // namespace
@@ -19,8 +36,13 @@ const char* AppOptions::Usage() {
            "  --frames N            run N frames, then exit\n"
            "  --screenshot FILE.png save the last frame\n"
            "  --seed N              seed the random source\n"
-           "  --language NAME       play in this language (e.g. English, Japanese)\n"
+           "  --language NAME       play in this language, saved like the language picker's choice:\n"
+           "                        English Spanish Portuguese Arabic French Japanese German Korean\n"
+           "                        Chinese Indian Russian Italian Indonesian Turkish Dutch Swedish\n"
+           "                        Romanian Polish Greek Hungarian\n"
+           "  --device-language L   pretend the device is set to L (e.g. Japanese, ChineseSimplified)\n"
            "  --level N             development: start level N on the board at once\n"
+           "  --open-panel NAME     development: open a panel at start (e.g. UISetting, Language)\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";
@@ -60,7 +82,16 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
         } else if (arg == "--language") {
             const char* v = value("--language");
             if (!v) return false;
-            language = v;
+            language = GameLanguage(v);
+            if (language.empty()) return error = std::string("--language: no language named ") + v, false;
+        } else if (arg == "--device-language") {
+            const char* v = value("--device-language");
+            if (!v) return false;
+            deviceLanguage = v;
+        } else if (arg == "--open-panel") {
+            const char* v = value("--open-panel");
+            if (!v) return false;
+            openPanel = v;
         } else if (arg == "--level") {
             const char* v = value("--level");
             if (!v) return false;

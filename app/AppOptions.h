@@ -6,15 +6,18 @@
 #include <vector>
 
 struct AppOptions {
-    std::string dataDir;          // where the preference store lives; empty: the XDG data folder
-    int frames = -1;              // run this many frames, then exit 0; -1: until the window closes
-    std::string screenshot;       // save the last frame as PNG here
+    std::string dataDir;           // where the preference store lives; empty: the XDG data folder
+    int frames = -1;               // run this many frames, then exit 0; -1: until the window closes
+    std::string screenshot;        // save the last frame as PNG here
     std::optional<unsigned> seed;  // seeds the game's random source
-    std::string language;         // overrides the device language
-    int level = 0;                // development: go straight to the board with this level
+    std::string language;          // the game's language, saved as the player's choice (a name of
+                                   // MultiLanguage::kLanguageNames); empty: leave the choice alone
+    std::string deviceLanguage;    // overrides the device language (a DeviceInfo language name)
+    std::string openPanel;         // development: open this stack panel (a PanelType name) at start
+    int level = 0;                 // development: go straight to the board with this level
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
     bool help = false;
-    std::string checkImage;       // check that this PNG is not blank, then exit (no window)
+    std::string checkImage;  // check that this PNG is not blank, then exit (no window)
 
     // Parses argv; on a bad option returns false with a message in error.
     bool Parse(int argc, char** argv, std::string& error);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiEvents.h"
 
@@ -11,19 +11,8 @@ using engine::Input;
 using engine::TouchPhase;
 using engine::Vector2;
 
-namespace {
-
-// UI pointer events take world points seen through the main camera.
-Vector2 ToWorld(Vector2 screen) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return screen;
-    return camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
-}
-
-}  // namespace
-
-SdlInput::SdlInput(Input& input, engine::UiEvents& ui, SDL_Window* window, SDL_Renderer* renderer)
-    : input_(input), ui_(ui), window_(window), renderer_(renderer) {
+SdlInput::SdlInput(engine::Loop& loop, SDL_Window* window, SDL_Renderer* renderer)
+    : loop_(loop), input_(loop.input()), window_(window), renderer_(renderer) {
     UpdateScreenSize();
 }
 
@@ -56,16 +45,6 @@ Vector2 SdlInput::Mirror(Vector2 screen) const {
     return {static_cast<float>(pixelWidth_) - screen.x, static_cast<float>(pixelHeight_) - screen.y};
 }
 
-void SdlInput::UiDown(Vector2 screen) {
-    ui_.PointerDown(ToWorld(screen));
-}
-void SdlInput::UiMove(Vector2 screen) {
-    ui_.PointerMove(ToWorld(screen));
-}
-void SdlInput::UiUp(Vector2 screen) {
-    ui_.PointerUp(ToWorld(screen));
-}
-
 void SdlInput::StartMirror(Vector2 at) {
     if (mirroring_) return;
     mirroring_ = true;
@@ -93,12 +72,10 @@ void SdlInput::MouseButton(const SDL_MouseButtonEvent& e, bool down) {
         dragging_ = true;
         input_.InjectTouch(MouseFinger, TouchPhase::Began, at);
         if (leftCtrl_ || rightCtrl_) StartMirror(at);
-        UiDown(at);
     } else if (!down && dragging_) {
         dragging_ = false;
         input_.InjectTouch(MouseFinger, TouchPhase::Ended, at);
         EndMirror(at);
-        UiUp(at);
     }
 }
 
@@ -110,7 +87,6 @@ void SdlInput::MouseMotion(const SDL_MouseMotionEvent& e) {
     if (!dragging_) return;
     input_.InjectTouch(MouseFinger, TouchPhase::Moved, at);
     if (mirroring_) input_.InjectTouch(MirrorFinger, TouchPhase::Moved, Mirror(at));
-    UiMove(at);
 }
 
 void SdlInput::Finger(const SDL_TouchFingerEvent& e) {
@@ -123,24 +99,11 @@ void SdlInput::Finger(const SDL_TouchFingerEvent& e) {
             ++id;
         fingers_[e.fingerId] = id;
         input_.InjectTouch(id, TouchPhase::Began, at);
-        if (!uiByFinger_) {
-            uiByFinger_ = true;
-            uiFinger_ = e.fingerId;
-            UiDown(at);
-        }
         return;
     }
     if (it == fingers_.end()) return;
     const bool up = e.type == SDL_FINGERUP;
     input_.InjectTouch(it->second, up ? TouchPhase::Ended : TouchPhase::Moved, at);
-    if (uiByFinger_ && uiFinger_ == e.fingerId) {
-        if (up) {
-            uiByFinger_ = false;
-            UiUp(at);
-        } else {
-            UiMove(at);
-        }
-    }
     if (up) fingers_.erase(it);
 }
 
@@ -195,10 +158,12 @@ void SdlInput::CancelAll() {
     mirroring_ = false;
     leftCtrl_ = rightCtrl_ = false;
     fingers_.clear();
-    uiByFinger_ = false;
-    if (ui_.enabled()) {
-        ui_.SetEnabled(false);
-        ui_.SetEnabled(true);
+    // Switching the UI events off and on again ends its press without a click (unless the game has
+    // them off, then they stay off).
+    engine::UiEvents& ui = loop_.uiEvents();
+    if (ui.enabled()) {
+        ui.SetEnabled(false);
+        ui.SetEnabled(true);
     }
 }
 

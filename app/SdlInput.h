@@ -1,8 +1,9 @@
 #pragma once
-// Turns SDL's mouse, touch, wheel, key and window events into the engine's input of the frame and into
-// UI pointer events. The mouse is finger 0 as well as the mouse; holding Ctrl while dragging adds a
-// second finger mirrored about the window centre, so a pinch can be made with one mouse; the wheel
-// becomes a scroll delta, which the board reads as a pinch; Escape (and a device back key) is the back key.
+// Turns SDL's mouse, touch, wheel, key and window events into the engine's input of the frame; the loop
+// makes UI presses and clicks from that input itself. The mouse is finger 0 as well as the mouse; holding
+// Ctrl while dragging adds a second finger mirrored about the window centre, so a pinch can be made with
+// one mouse; the wheel becomes a scroll delta, which the board reads as a pinch; Escape (and a device
+// back key) is the back key.
 #include <SDL2/SDL.h>
 
 #include <map>
@@ -11,7 +12,7 @@
 
 namespace engine {
 class Input;
-class UiEvents;
+class Loop;
 }  // namespace engine
 
 class SdlInput {
@@ -20,8 +21,8 @@ public:
     static constexpr int MirrorFinger = 1;
     static constexpr int FirstTouchFinger = 2;  // real touches are numbered from here
 
-    // window and renderer may be null (tests): then the sizes come from SetSizes alone.
-    SdlInput(engine::Input& input, engine::UiEvents& ui, SDL_Window* window, SDL_Renderer* renderer);
+    // Feeds loop's input. window and renderer may be null (tests): then the sizes come from SetSizes alone.
+    SdlInput(engine::Loop& loop, SDL_Window* window, SDL_Renderer* renderer);
 
     void Handle(const SDL_Event& e);
     // Reads the window's size and the renderer's output size and passes the latter to Screen.
@@ -41,12 +42,9 @@ private:
     void StartMirror(engine::Vector2 at);
     void EndMirror(engine::Vector2 at);
     void CancelAll();
-    void UiDown(engine::Vector2 screen);
-    void UiMove(engine::Vector2 screen);
-    void UiUp(engine::Vector2 screen);
 
+    engine::Loop& loop_;
     engine::Input& input_;
-    engine::UiEvents& ui_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     int windowWidth_ = 1, windowHeight_ = 1;
@@ -56,6 +54,4 @@ private:
     bool leftCtrl_ = false, rightCtrl_ = false;
     engine::Vector2 last_;
     std::map<SDL_FingerID, int> fingers_;
-    SDL_FingerID uiFinger_ = 0;
-    bool uiByFinger_ = false;
 };

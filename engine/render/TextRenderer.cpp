@@ -151,6 +151,8 @@ struct TextRenderer::Piece {
     size_t span = 0;
     std::optional<Color> color;
     int width = 0;
+    int level = 0;  // bidirectional level: odd runs right to left
+    FontLibrary::Script script = FontLibrary::Script::Common;
 };
 
 struct TextRenderer::Line {
@@ -167,6 +169,7 @@ TextRenderer::~TextRenderer() = default;
 void TextRenderer::Clear() {
     blocks_.clear();
     glyphs_.clear();
+    shaped_.clear();
 }
 
 void TextRenderer::EndFrame() {
@@ -209,10 +212,12 @@ bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& wid
         size_t span;
         std::string text;
         int width = 0;
+        int level = 0;
+        FontLibrary::Script script = FontLibrary::Script::Common;
     };
     std::vector<Atom> atoms;
     for (size_t s = 0; s < spans.size(); ++s) {
-        for (FontLibrary::Run& run : fonts_.Split(spans[s].text, style.font, px, spans[s].bold)) {
+        for (FontLibrary::Run& run : fonts_.SplitLogical(spans[s].text, style.font, px, spans[s].bold)) {
             size_t pos = 0;
             bool lastCjk = false;
             while (pos < run.text.size()) {
@@ -222,8 +227,9 @@ bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& wid
                 Kind kind = c == '\n' ? Kind::Newline : IsSpace(c) ? Kind::Space : Kind::Word;
                 bool cjk = IsCjk(c) && !IsSpace(c);
                 bool join = !atoms.empty() && kind != Kind::Newline && atoms.back().kind == kind &&
-                            atoms.back().font == run.font && atoms.back().span == s && !cjk && !lastCjk;
-                if (!join) atoms.push_back(Atom{kind, run.font, s, {}, 0});
+                            atoms.back().font == run.font && atoms.back().span == s &&
+                            atoms.back().level == run.level && !cjk && !lastCjk;
+                if (!join) atoms.push_back(Atom{kind, run.font, s, {}, 0, run.level, run.script});
                 if (kind != Kind::Newline) atoms.back().text.append(run.text, start, pos - start);
                 lastCjk = cjk;
             }
@@ -263,7 +269,8 @@ bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& wid
                 FontLibrary::NextCodepoint(atom.text, pos);
                 std::string tryPart = part + atom.text.substr(start, pos - start);
                 if (!part.empty() && TextWidth(atom.font, tryPart) > wrap) {
-                    Atom a{Kind::Word, atom.font, atom.span, part, TextWidth(atom.font, part)};
+                    Atom a{Kind::Word, atom.font,  atom.span, part, TextWidth(atom.font, part),
+                           atom.level, atom.script};
                     rowWidth.back() += a.width;
                     rows.back().push_back(std::move(a));
                     newRow(true);
@@ -284,14 +291,21 @@ bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& wid
     const int lineSkip = TTF_FontLineSkip(primary);
     for (auto& row : rows) {
         Line line;
+        std::vector<Piece> logical;
         for (Atom& a : row) {
-            if (!line.pieces.empty() && line.pieces.back().font == a.font &&
-                line.pieces.back().span == a.span) {
-                line.pieces.back().text += a.text;
+            if (!logical.empty() && logical.back().font == a.font && logical.back().span == a.span &&
+                logical.back().level == a.level) {
+                logical.back().text += a.text;
             } else {
-                line.pieces.push_back(Piece{a.font, std::move(a.text), a.span, spans[a.span].color, 0});
+                logical.push_back(
+                    Piece{a.font, std::move(a.text), a.span, spans[a.span].color, 0, a.level, a.script});
             }
         }
+        // The line's pieces are drawn left to right in visual order; each right-to-left piece is laid
+        // out right to left by its font.
+        std::vector<int> levels;
+        for (const Piece& p : logical) levels.push_back(p.level);
+        for (size_t i : FontLibrary::VisualOrder(levels)) line.pieces.push_back(std::move(logical[i]));
         int ascent = TTF_FontAscent(primary), descent = TTF_FontDescent(primary);
         for (Piece& p : line.pieces) {
             p.width = TextWidth(p.font, p.text);
@@ -393,6 +407,32 @@ const TextRenderer::CachedGlyph* TextRenderer::GlyphOf(TTF_Font* font, char32_t 
     return &glyphs_.emplace(key, std::move(g)).first->second;
 }
 
+bool TextRenderer::NeedsShaping(const Piece& piece) {
+    using Script = FontLibrary::Script;
+    return (piece.level & 1) != 0 || piece.script == Script::Arabic || piece.script == Script::Hebrew ||
+           piece.script == Script::Devanagari;
+}
+
+const TextRenderer::CachedGlyph* TextRenderer::ShapedOf(TTF_Font* font, const std::string& text) {
+    auto key = std::make_pair(font, text);
+    auto it = shaped_.find(key);
+    if (it != shaped_.end()) return &it->second;
+    if (shaped_.size() >= kMaxBlocks) shaped_.clear();
+    CachedGlyph g;
+    g.advance = TextWidth(font, text);
+    SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (s) {
+        g.width = s->w;
+        g.height = s->h;
+        g.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        if (g.texture) {
+            SDL_SetTextureBlendMode(g.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(g.texture.get(), SDL_ScaleModeLinear);
+        }
+    }
+    return &shaped_.emplace(std::move(key), std::move(g)).first->second;
+}
+
 bool TextRenderer::Glyphs(const Style& style, std::vector<TextRenderer::Glyph>& glyphs, int& blockWidth,
                           int& blockHeight) {
     glyphs.clear();
@@ -405,6 +445,20 @@ bool TextRenderer::Glyphs(const Style& style, std::vector<TextRenderer::Glyph>& 
                 : style.align == HorizontalAlign::Center ? (blockWidth - line.width) / 2
                                                          : blockWidth - line.width;
         for (const Piece& p : line.pieces) {
+            if (NeedsShaping(p)) {
+                // Joined or reordered letters have no glyph of their own: the piece is one glyph.
+                const CachedGlyph* g = ShapedOf(p.font, p.text);
+                TextRenderer::Glyph out;
+                out.texture = g->texture.get();
+                out.x = static_cast<float>(x);
+                out.y = static_cast<float>(top + line.ascent - TTF_FontAscent(p.font));
+                out.width = static_cast<float>(g->width);
+                out.height = static_cast<float>(g->height);
+                out.color = p.color ? *p.color : style.color;
+                glyphs.push_back(out);
+                x += p.width;
+                continue;
+            }
             // Pen positions follow the run's measured width, so glyphs land where the block puts them.
             float pen = static_cast<float>(x);
             float scale = 1;

@@ -6,7 +6,9 @@
 // characters (a word longer than the width is cut between characters). Lines are aligned left, centre
 // or right within the block. Rich text understands <color=#RRGGBB>, <color=#RRGGBBAA>, <color=NAME>,
 // <b> and their closing tags; <i> and <size=N> are accepted and ignored; any other markup shows as
-// written. Arabic joining, right-to-left order and Devanagari are not handled yet (see FontLibrary).
+// written. Each line is cut into runs by FontLibrary (font, script, direction), shaped by SDL_ttf's
+// HarfBuzz, and its runs are placed in visual order, so Arabic reads joined and right to left with its
+// numbers left to right, and Devanagari is shaped. Alignment stays as given in either direction.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -66,7 +68,8 @@ public:
 
     // Null when no font is available.
     const Block* Render(const Style& style);
-    // The same layout as Render, one glyph per character but line breaks; false when no font is available.
+    // The same layout as Render, one glyph per character but line breaks; a run that must be shaped as a
+    // whole (Arabic, Devanagari, any right-to-left run) is one glyph. False when no font is available.
     bool Glyphs(const Style& style, std::vector<Glyph>& glyphs, int& blockWidth, int& blockHeight);
 
     // Called once a frame: texts not drawn for a while give their textures back.
@@ -93,6 +96,8 @@ private:
 
     bool Layout(const Style& style, std::vector<Line>& lines, int& width, int& height, bool& colored);
     const CachedGlyph* GlyphOf(TTF_Font* font, char32_t codepoint);
+    const CachedGlyph* ShapedOf(TTF_Font* font, const std::string& text);
+    static bool NeedsShaping(const Piece& piece);
     static std::string KeyOf(const Style& style, bool withColor);
 
     SDL_Renderer* renderer_;
@@ -100,6 +105,7 @@ private:
     uint64_t frame_ = 0;
     std::unordered_map<std::string, CachedBlock> blocks_;
     std::map<std::pair<TTF_Font*, char32_t>, CachedGlyph> glyphs_;
+    std::map<std::pair<TTF_Font*, std::string>, CachedGlyph> shaped_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "foundation/layouts/PanelLayouts.h"
 
+#include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 
 #include <string>
@@ -46,6 +47,41 @@ void BindRow(GameObject* button, int row) {
         label->gameObject()->AddComponent<MultiLanguage>(row);
 }
 
+// Labels of the settings panel that have no row in the text table: one text per language, in the
+// table's column order (English, Spanish, Portuguese, Arabic, French, Japanese, German, Korean,
+// Chinese, Hindi, Russian, Italian, Indonesian, Turkish, Dutch, Swedish, Romanian, Polish, Greek,
+// Hungarian).
+const std::vector<std::string> kSettingsTitle = {"Settings",   "Ajustes",    "Configurações", "الإعدادات",
+                                                 "Paramètres", "設定",       "Einstellungen", "설정",
+                                                 "設定",       "सेटिंग्स",      "Настройки",     "Impostazioni",
+                                                 "Pengaturan", "Ayarlar",    "Instellingen",  "Inställningar",
+                                                 "Setări",     "Ustawienia", "Ρυθμίσεις",     "Beállítások"};
+const std::vector<std::string> kMusicLabel = {
+    "Music",  "Música", "Música", "الموسيقى", "Musique", "音楽",  "Musik",  "음악",   "音樂",    "संगीत",
+    "Музыка", "Musica", "Musik",  "Müzik",    "Muziek",  "Musik", "Muzică", "Muzyka", "Μουσική", "Zene"};
+const std::vector<std::string> kSoundLabel = {"Sound",  "Sonido", "Som",   "الصوت",  "Son",   "効果音", "Ton",
+                                              "효과음", "音效",   "ध्वनि",  "Звук",   "Suoni", "Suara",  "Ses",
+                                              "Geluid", "Ljud",   "Sunet", "Dźwięk", "Ήχος",  "Hang"};
+const std::vector<std::string> kHelpLabel = {
+    "Help",   "Ayuda", "Ajuda",   "مساعدة", "Aide", "ヘルプ", "Hilfe",  "도움말", "說明",    "सहायता",
+    "Помощь", "Aiuto", "Bantuan", "Yardım", "Hulp", "Hjälp",  "Ajutor", "Pomoc",  "Βοήθεια", "Súgó"};
+const std::vector<std::string> kNoAdsLabel = {
+    "No Ads",       "Sin anuncios", "Sem anúncios",      "بدون إعلانات",
+    "Sans pubs",    "広告なし",     "Keine Werbung",     "광고 제거",
+    "無廣告",       "विज्ञापन हटाएँ", "Без рекламы",       "Senza pubblicità",
+    "Tanpa iklan",  "Reklamsız",    "Geen advertenties", "Inga annonser",
+    "Fără reclame", "Bez reklam",   "Χωρίς διαφημίσεις", "Reklámmentes"};
+const std::vector<std::string> kResumeLabel = {
+    "Resume",    "Continuar", "Continuar", "استئناف",    "Reprendre", "再開",      "Weiter",
+    "계속",      "繼續",      "जारी रखें",   "Продолжить", "Riprendi",  "Lanjutkan", "Devam",
+    "Hervatten", "Fortsätt",  "Reia",      "Wznów",      "Συνέχεια",  "Folytatás"};
+
+// A label with its own text per language.
+void BindTexts(GameObject* holder, const std::vector<std::string>& texts) {
+    if (auto* label = holder->GetComponentInChildren<engine::Text>(true))
+        label->gameObject()->AddComponent<Language>(texts, "");
+}
+
 GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     GameObject* root = LayoutKit::FullScreen(scene, parent, "UISetting");
     LayoutKit::AddMask(root);
@@ -54,20 +90,25 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 960});
     LayoutKit::AddImage(body, "SettingPanelBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    LayoutKit::Label(scene, body, "Title", "Settings", 48, {500, 80}, {0, 400}, kInk);
+    BindTexts(LayoutKit::Label(scene, body, "Title", "Settings", 48, {500, 80}, {0, 400}, kInk)->gameObject(),
+              kSettingsTitle);
 
     auto button = [&](const std::string& name, const std::string& label, engine::Vector2 pos, auto handler) {
         return LayoutKit::MakeButton(scene, body, name, label, {240, 110}, pos, p, handler)->gameObject();
     };
     GameObject* music = button("MusicButton", "Music", {-150, 250}, [p] { p->ChangeMusicVolume(0); });
+    BindTexts(music, kMusicLabel);
     GameObject* sound = button("SoundButton", "Sound", {150, 250}, [p] { p->ChangeSoundVolume(); });
+    BindTexts(sound, kSoundLabel);
     GameObject* language = button("LanguageButton", "", {-150, 100}, [p] { p->Language(); });
-    button("HelpButton", "Help", {150, 100}, [p] { p->HelpHints(); });
+    BindTexts(button("HelpButton", "Help", {150, 100}, [p] { p->HelpHints(); }), kHelpLabel);
     BindRow(button("RateButton", "Rate", {-150, -50}, [p] { p->OnButtonRateUpTaped(); }), 12);
     BindRow(button("ShareButton", "Share", {150, -50}, [p] { p->OnButtonShareTaped(); }), 13);
     p->adsButton = button("AdsButton", "No Ads", {0, -200}, [p] { p->ShowCloseAdsPanel(); });
+    BindTexts(p->adsButton, kNoAdsLabel);
     BindRow(button("ExitButton", "Exit", {-150, -350}, [p] { p->OnButtonExitTaped(); }), 184);
     p->buttonResume = button("ResumeButton", "Resume", {150, -350}, [p] { p->Resume(); });
+    BindTexts(p->buttonResume, kResumeLabel);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 430}, p, [p] { p->Exit(); });
 
     GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {240, 110});

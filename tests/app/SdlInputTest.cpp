@@ -67,9 +67,15 @@ protected:
     engine::Input& input() { return loop.input(); }
     void Step() { loop.Step(0.01f); }
 
+    void Window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        sdl.Handle(e);
+    }
+
     engine::Loop loop;
-    engine::UiEvents ui{loop.scene()};
-    SdlInput sdl{loop.input(), ui, nullptr, nullptr};
+    SdlInput sdl{loop, nullptr, nullptr};
 };
 
 TEST_F(SdlInputTest, TheMouseIsAFingerAndCtrlDragAddsItsMirrorImage) {
@@ -131,23 +137,73 @@ TEST_F(SdlInputTest, TouchesWheelAndKeys) {
     EXPECT_NE(TouchOf(SdlInput::FirstTouchFinger), nullptr) << "a freed number is used again";
 }
 
-TEST_F(SdlInputTest, AClickOnAButtonReachesItThroughTheMainCamera) {
-    engine::GameObject* canvas = loop.scene().CreateObject("Canvas");
-    canvas->transform().SetLocalScale({0.01f, 0.01f, 1});
-    canvas->AddComponent<engine::RectTransform>()->StretchOverParent();
-    canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* go = loop.scene().CreateObject("Button", canvas);
-    go->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 100});
-    go->AddComponent<engine::Image>();
+class SdlInputClickTest : public SdlInputTest {
+protected:
+    void SetUp() override {
+        SdlInputTest::SetUp();
+        engine::GameObject* canvas = loop.scene().CreateObject("Canvas");
+        canvas->transform().SetLocalScale({0.01f, 0.01f, 1});
+        canvas->AddComponent<engine::RectTransform>()->StretchOverParent();
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* go = loop.scene().CreateObject("Button", canvas);
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 100});
+        go->AddComponent<engine::Image>();
+        go->AddComponent<engine::Button>()->AddListener([this] { ++clicks; });
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
     int clicks = 0;
-    go->AddComponent<engine::Button>()->AddListener([&] { ++clicks; });
+};
 
-    Mouse(SDL_MOUSEBUTTONDOWN, 180, 320);  // the window's centre
+// The window's centre is the button's; (10, 10) is outside it.
+TEST_F(SdlInputClickTest, AMouseClickReachesTheButtonOnceThroughTheLoop) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 180, 320);
     Mouse(SDL_MOUSEBUTTONUP, 180, 320);
+    EXPECT_EQ(clicks, 0) << "nothing happens before the loop reads the frame's input";
+    Frames(4);
     EXPECT_EQ(clicks, 1);
+
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    Frames(1);
     Mouse(SDL_MOUSEBUTTONUP, 10, 10);
-    EXPECT_EQ(clicks, 1);
+    Frames(2);
+    EXPECT_EQ(clicks, 1) << "a click beside the button";
+}
+
+TEST_F(SdlInputClickTest, ATouchAndACtrlDragClickOnce) {
+    Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    Finger(SDL_FINGERUP, 5, 0.5f, 0.5f);
+    Frames(3);
+    EXPECT_EQ(clicks, 1) << "the first touch is the UI pointer";
+
+    // The mirrored second finger of a pinch is no second press.
+    KeyEvent(SDLK_LCTRL, true);
+    Mouse(SDL_MOUSEBUTTONDOWN, 180, 320);
+    Frames(1);
+    Mouse(SDL_MOUSEMOTION, 182, 321);
+    Frames(1);
+    Mouse(SDL_MOUSEBUTTONUP, 182, 321);
+    KeyEvent(SDLK_LCTRL, false);
+    Frames(3);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SdlInputClickTest, LosingTheFocusMidPressClicksNothing) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 180, 320);
+    Frames(1);
+    ASSERT_NE(loop.uiEvents().pressedButton(), nullptr);
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(loop.uiEvents().pressedButton(), nullptr);
+    Mouse(SDL_MOUSEBUTTONUP, 180, 320);
+    Frames(3);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(loop.uiEvents().enabled());
+
+    // Taps switched off by the game stay off.
+    loop.uiEvents().SetEnabled(false);
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(loop.uiEvents().enabled());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SoftwareRenderTarget.h"
@@ -30,7 +32,6 @@ protected:
 };
 
 TEST_F(RenderTextTest, EveryLanguageOfTheGameFindsAFontForEachCharacter) {
-    // Devanagari (the "Indian" column) is left for the localization work and not listed here.
     const char* samples[][2] = {
         {"English", "Level complete! Tap to continue."},
         {"Spanish", "¡Nivel completado! Año, señal, ¿listo?"},
@@ -47,32 +48,121 @@ TEST_F(RenderTextTest, EveryLanguageOfTheGameFindsAFontForEachCharacter) {
         {"Indonesian", "Level selesai, lanjutkan"},
         {"Greek", "Το επίπεδο ολοκληρώθηκε"},
         {"Russian", "Уровень пройден! Ещё раз?"},
-        {"Arabic", "اكتمل المستوى"},
+        {"Arabic", "اكتمل المستوى! أضف 5 بطاقات؟"},
+        {"Hindi", "स्तर पूरा हुआ! 5 कार्ड जोड़ें।"},
         {"Japanese", "レベルクリア！ひらがなと漢字、カタカナ。"},
         {"Korean", "레벨 완료! 다시 하시겠습니까?"},
         {"Chinese", "關卡完成！关卡完成。繼續"},
     };
-    for (const auto& [language, sample] : samples) {
-        std::string_view s = sample;
-        size_t pos = 0;
-        while (pos < s.size()) {
-            char32_t c = FontLibrary::NextCodepoint(s, pos);
-            TTF_Font* f = fonts.FontFor("", 24, c);
-            ASSERT_NE(f, nullptr);
-            EXPECT_TRUE(TTF_GlyphIsProvided32(f, c))
-                << language << ": U+" << std::hex << static_cast<uint32_t>(c);
+    for (const char* family : {"", "DejaVuSans", "DroidSansFallbackFull"}) {
+        for (const auto& [language, sample] : samples) {
+            for (const FontLibrary::Run& run : fonts.SplitLogical(sample, family, 24)) {
+                ASSERT_NE(run.font, nullptr);
+                for (size_t pos = 0; pos < run.text.size();) {
+                    char32_t c = FontLibrary::NextCodepoint(run.text, pos);
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(run.font, c))
+                        << language << " in '" << family << "': U+" << std::hex << static_cast<uint32_t>(c);
+                }
+            }
         }
     }
 }
 
-TEST_F(RenderTextTest, RunsAreCutWhereTheScriptChangesAndSpacesStayWithTheRunBefore) {
-    auto runs = fonts.Split(" Level 5 完成 ok", "", 24);
-    ASSERT_EQ(runs.size(), 3u);
-    EXPECT_EQ(runs[0].text, " Level 5 ");
-    EXPECT_EQ(runs[1].text, "完成 ");
-    EXPECT_EQ(runs[2].text, "ok");
-    EXPECT_NE(runs[0].font, runs[1].font);
-    EXPECT_EQ(runs[0].font, runs[2].font);
+TEST_F(RenderTextTest, EachScriptIsDrawnByTheFontMadeForIt) {
+    auto familyOf = [&](const char* text, const char* family) {
+        auto runs = fonts.SplitLogical(text, family, 24);
+        return runs.size() == 1 ? std::string(TTF_FontFaceFamilyName(runs[0].font))
+                                : "(" + std::to_string(runs.size()) + " runs)";
+    };
+    struct Case {
+        const char* text;
+        const char* family;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Уровень пройден", "DroidSansFallbackFull", "DejaVu Sans"},    // the fallback font has no Cyrillic
+        {"다시 하시겠습니까", "DroidSansFallbackFull", "NanumGothic"},  // nor most of Hangul
+        {"स्तर पूरा", "DroidSansFallbackFull", "Lohit Devanagari"},
+        {"اكتمل المستوى", "DroidSansFallbackFull", "DejaVu Sans"},
+        {"レベルクリア", "DroidSansFallbackFull", "Droid Sans Fallback"},
+        {"关卡完成", "DejaVuSans", "Droid Sans Fallback"},
+        {"Level", "DejaVuSans", "DejaVu Sans"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(familyOf(c.text, c.family), c.expected) << c.text;
+    // The game's two font names are the installed files, not missing resources.
+    EXPECT_STREQ(TTF_FontFaceFamilyName(fonts.PrimaryFont("DroidSansFallbackFull", 24)),
+                 "Droid Sans Fallback");
+    EXPECT_STREQ(TTF_FontFaceFamilyName(fonts.PrimaryFont("DejaVuSans", 24)), "DejaVu Sans");
+}
+
+TEST_F(RenderTextTest, ArabicReadsRightToLeftWithItsNumbersLeftToRight) {
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, int>> drawn;  // runs left to right, with their levels
+    };
+    const Case cases[] = {
+        // Numbers inside Arabic keep their own order; the runs around them swap sides.
+        {"أضف 5 بطاقات", {{" بطاقات", 1}, {"5", 2}, {"أضف ", 1}}},
+        {"الحياة التالية بعد 12:30", {{"12:30", 2}, {"الحياة التالية بعد ", 1}}},
+        {"اربح 1,000 عملة!", {{" عملة!", 1}, {"1,000", 2}, {"اربح ", 1}}},
+        // A left-to-right paragraph with an Arabic word in it.
+        {"Level 5 مستوى abc", {{"Level 5 ", 0}, {"مستوى", 1}, {" abc", 0}}},
+        // Lines are paragraphs of their own.
+        {"ab\nبعد", {{"ab\n", 0}, {"بعد", 1}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, int>> drawn;
+        for (const FontLibrary::Run& run : fonts.Split(c.text, "", 24))
+            drawn.emplace_back(run.text, run.level);
+        EXPECT_EQ(drawn, c.drawn) << c.text;
+    }
+}
+
+TEST_F(RenderTextTest, ARightToLeftLineIsLaidOutInVisualOrder) {
+    std::vector<TextRenderer::Glyph> glyphs;
+    int w = 0, h = 0;
+    ASSERT_TRUE(text.Glyphs(StyleOf("أضف 5"), glyphs, w, h));
+    // The number on the left, then the Arabic run as one shaped glyph to its right.
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(glyphs[0].x, 0);
+    EXPECT_LT(glyphs[0].width, glyphs[1].width);
+    EXPECT_GT(glyphs[1].x, glyphs[0].x);
+    EXPECT_EQ(w, text.Render(StyleOf("أضف 5"))->width);
+}
+
+TEST(RenderBidiTest, VisualOrderReversesEachStretchFromTheHighestLevelDown) {
+    struct Case {
+        std::vector<int> levels;
+        std::vector<size_t> order;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{0, 0, 0}, {0, 1, 2}},
+        {{1, 1, 1}, {2, 1, 0}},
+        {{1, 2, 1}, {2, 1, 0}},
+        {{1, 2, 2, 1}, {3, 1, 2, 0}},
+        {{0, 1, 1, 0}, {0, 2, 1, 3}},
+        {{0, 1, 2, 1, 0}, {0, 3, 2, 1, 4}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FontLibrary::VisualOrder(c.levels), c.order);
+}
+
+TEST_F(RenderTextTest, ArabicJoinsAndDevanagariFormsItsConjuncts) {
+    auto width = [&](std::string_view text) {
+        int total = 0;
+        for (const FontLibrary::Run& run : fonts.SplitLogical(text, "", 32)) {
+            int w = 0;
+            TTF_SizeUTF8(run.font, run.text.c_str(), &w, nullptr);
+            total += w;
+        }
+        return total;
+    };
+    // Letters joined inside a word take their narrow connected forms.
+    int isolated = 0;
+    for (const char* letter : {"ب", "ط", "ا", "ق", "ا", "ت"}) isolated += width(letter);
+    EXPECT_LT(width("بطاقات"), isolated * 8 / 10);
+    // Ka, virama and ssa make the one conjunct kssa, not two letters and a visible virama.
+    EXPECT_LT(width("क्ष"), (width("क") + width("ष")) * 8 / 10);
 }
 
 TEST(RenderUtf8Test, MalformedBytesReadAsReplacementCharacters) {
