@@ -127,12 +127,78 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
 }
 
 GameObject* BuildHelp(Scene& scene, GameObject* parent) {
-    static const char* const kTips[] = {
-        "Tap a card one higher or one lower than the open card to move it onto the pile.",
-        "King and Ace are neighbours, and a joker fits any card.",
-        "No card fits? Tap the stock to turn a new open card.",
-        "Play cards in a row to fill the streak bar and win a bonus.",
-        "Stuck? Boosters clear blockers, add cards and show what comes next.",
+    // Each page's tip: a row of the text table, or (row 0) its own text per language in the table's
+    // column order.
+    struct Tip {
+        int row;
+        std::vector<std::string> texts;
+    };
+    static const Tip kTips[] = {
+        {185, {}},
+        {0,
+         {"King and Ace are neighbours, and a joker fits any card.",
+          "El Rey y el As son vecinos, y el comodín encaja con cualquier carta.",
+          "O Rei e o Ás são vizinhos, e o curinga combina com qualquer carta.",
+          "الملك والآس متجاوران، والجوكر يناسب أي بطاقة.",
+          "Le Roi et l'As se suivent, et le joker va avec n'importe quelle carte.",
+          "キングとエースはつながっていて、ジョーカーはどのカードにも合います。",
+          "König und Ass sind Nachbarn, und ein Joker passt auf jede Karte.",
+          "킹과 에이스는 이웃이고, 조커는 어떤 카드에도 맞습니다.",
+          "國王和A相鄰，小丑牌可接任何牌。",
+          "बादशाह और इक्का पड़ोसी हैं, और जोकर हर कार्ड पर फिट होता है।",
+          "Король и туз — соседи, а джокер подходит к любой карте.",
+          "Re e Asso sono vicini, e il jolly va bene con qualsiasi carta.",
+          "Raja dan As bersebelahan, dan joker cocok dengan kartu apa pun.",
+          "Papaz ile As komşudur, joker ise her karta uyar.",
+          "Heer en Aas liggen naast elkaar, en een joker past op elke kaart.",
+          "Kung och ess är grannar, och en joker passar på alla kort.",
+          "Regele și Asul sunt vecini, iar jokerul se potrivește cu orice carte.",
+          "Król i as sąsiadują ze sobą, a joker pasuje do każdej karty.",
+          "Ο Ρήγας και ο Άσος είναι γείτονες, και ο τζόκερ ταιριάζει με κάθε κάρτα.",
+          "A király és az ász szomszédok, a joker pedig bármelyik lapra illik."}},
+        {0,
+         {"No card fits? Tap the stock to turn a new open card.",
+          "¿Ninguna carta encaja? Toca el mazo para sacar una carta nueva.",
+          "Nenhuma carta serve? Toque no monte para virar uma carta nova.",
+          "لا توجد بطاقة مناسبة؟ انقر على الكومة لقلب بطاقة جديدة.",
+          "Aucune carte ne va ? Touchez la pioche pour retourner une nouvelle carte.",
+          "合うカードがない？山札をタップして新しいカードをめくりましょう。",
+          "Keine Karte passt? Tippe auf den Stapel, um eine neue Karte aufzudecken.",
+          "맞는 카드가 없나요? 덱을 탭해 새 카드를 뒤집으세요.",
+          "沒有可接的牌？點擊牌堆翻開一張新牌。",
+          "कोई कार्ड फिट नहीं होता? नया कार्ड खोलने के लिए गड्डी पर टैप करें।",
+          "Нет подходящей карты? Нажмите на колоду, чтобы открыть новую.",
+          "Nessuna carta va bene? Tocca il mazzo per scoprire una nuova carta.",
+          "Tidak ada kartu yang cocok? Ketuk tumpukan untuk membuka kartu baru.",
+          "Uyan kart yok mu? Yeni bir kart açmak için desteye dokun.",
+          "Past er geen kaart? Tik op de stapel om een nieuwe kaart om te draaien.",
+          "Passar inget kort? Tryck på högen för att vända ett nytt kort.",
+          "Nicio carte nu se potrivește? Atinge pachetul ca să întorci o carte nouă.",
+          "Żadna karta nie pasuje? Dotknij stosu, aby odkryć nową kartę.",
+          "Δεν ταιριάζει καμία κάρτα; Πάτα τη στοίβα για να γυρίσεις νέα κάρτα.",
+          "Egyik lap sem illik? Koppints a pakliba, hogy új lapot fordíts."}},
+        {203, {}},
+        {0,
+         {"Stuck? Boosters clear blockers, add cards and show what comes next.",
+          "¿Atascado? Los potenciadores quitan bloqueos, añaden cartas y muestran lo que viene.",
+          "Travou? Os reforços removem bloqueios, adicionam cartas e mostram o que vem a seguir.",
+          "عالق؟ المعززات تزيل العوائق وتضيف بطاقات وتكشف ما سيأتي.",
+          "Bloqué ? Les bonus retirent les obstacles, ajoutent des cartes et montrent la suite.",
+          "行き詰まったら？ブースターで障害を消したり、カードを増やしたり、次のカードを見たりできます。",
+          "Festgefahren? Booster entfernen Blocker, geben Karten dazu und zeigen, was als Nächstes kommt.",
+          "막혔나요? 부스터로 방해물을 없애고, 카드를 추가하고, 다음 카드를 볼 수 있어요.",
+          "卡住了？道具能清除障礙、增加卡牌並預示下一張牌。",
+          "अटक गए? बूस्टर रुकावटें हटाते हैं, कार्ड जोड़ते हैं और आगे आने वाला कार्ड दिखाते हैं।",
+          "Застряли? Бустеры убирают препятствия, добавляют карты и показывают, что будет дальше.",
+          "Bloccato? I potenziamenti tolgono gli ostacoli, aggiungono carte e mostrano cosa arriva.",
+          "Buntu? Booster menghapus penghalang, menambah kartu, dan menunjukkan kartu berikutnya.",
+          "Takıldın mı? Güçlendiriciler engelleri kaldırır, kart ekler ve sıradakini gösterir.",
+          "Vast? Boosters ruimen blokkades op, geven extra kaarten en tonen wat er komt.",
+          "Fast? Boosters tar bort hinder, ger fler kort och visar vad som kommer härnäst.",
+          "Blocat? Bonusurile înlătură obstacolele, adaugă cărți și arată ce urmează.",
+          "Utknąłeś? Wzmocnienia usuwają blokady, dodają karty i pokazują, co będzie dalej.",
+          "Κόλλησες; Οι ενισχύσεις αφαιρούν εμπόδια, προσθέτουν κάρτες και δείχνουν τι ακολουθεί.",
+          "Elakadtál? Az erősítők eltávolítják az akadályokat, lapokat adnak, és megmutatják a következőt."}},
     };
     GameObject* root = LayoutKit::FullScreen(scene, parent, "Help");
     LayoutKit::AddMask(root);
@@ -142,14 +208,18 @@ GameObject* BuildHelp(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "HelpPanelBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     int page = 0;
-    for (const char* tip : kTips) {
+    for (const Tip& tip : kTips) {
         const std::string index = std::to_string(page++);
         GameObject* item = LayoutKit::Node(scene, body, "Item" + index, {460, 400}, {0, 120});
         LayoutKit::AddImage(item, "HelpTip" + index);
         p->objItems.emplace_back(item);
-        p->text.emplace_back(
-            LayoutKit::Label(scene, body, "Text" + index, tip, 32, {520, 160}, {0, -190}, kInk)
-                ->gameObject());
+        GameObject* label =
+            LayoutKit::Label(scene, body, "Text" + index, "", 32, {520, 160}, {0, -190}, kInk)->gameObject();
+        if (tip.row > 0)
+            label->AddComponent<MultiLanguage>(tip.row);
+        else
+            BindTexts(label, tip.texts);
+        p->text.emplace_back(label);
     }
     p->lastButton = LayoutKit::MakeButton(scene, body, "LastButton", "<", {120, 100}, {-200, -360}, p, [p] {
                         p->Last();
