@@ -25,7 +25,9 @@
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Random.h"
 #include "foundation/GameScene.h"
+#include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
+#include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
 
 namespace {
@@ -207,9 +209,16 @@ int App::Run() {
             });
         });
     }
-    if (options_.level > 0)
-        engine::Log::Info("App", "--level " + std::to_string(options_.level) +
-                                     ": starting on the board arrives with the board; showing the title");
+    if (options_.level > 0) {
+        // Development: straight to the board with this level, once the scene has started.
+        engine::Loop& loop = *loop_;
+        loop.Post([&loop, level = options_.level] {
+            loop.Post([level] {
+                LevelDataManager::Instance().SetCurrentLevel(level);
+                if (SceneMngr* switcher = SceneMngr::Instance()) switcher->GotoSceneGame();
+            });
+        });
+    }
     RunFrames();
 
     if (!options_.screenshot.empty() && !captured_) {
