@@ -45,6 +45,8 @@ protected:
             side->SetActive(false);
         }
         game->Frames(1);
+        // The level screen offers the highest open level on each return.
+        LevelDataManager::Instance().SetOpenLevelsCount(3);
         LevelDataManager::Instance().SetCurrentLevel(3);
     }
     void TearDown() override {

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/LevelDataManager.h"
+#include "foundation/PanelPause.h"
+#include "foundation/TimeManager.h"
+#include "rewards/DailyLoginMode.h"
 #include "rewards/StarChestModel.h"
+#include "tests/map/LevelScreenFixture.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -89,3 +96,256 @@ TEST_F(MenuTest, TheLastLevelsStarsFlyOnceAndOnlyIntoAChestWithRoom) {
 }
 
 }  // namespace
+
+namespace maptest {
+namespace {
+
+class MenuSceneTest : public LevelScreenFixture {};
+
+// Which popup, if any, a pass took.
+enum class Taken { None, Farm, Piggy, Spin, Daily, Start };
+
+struct PassCase {
+    const char* what;
+    int openLevels;
+    bool farmShown, piggyAnnounced, spinsShown, dailyClaimed;
+    LevelNextAction pending;
+    Taken taken;
+};
+
+TEST_F(MenuSceneTest, APassOpensTheFirstDuePopupAloneAndOnlyAnEmptyPassTakesUpThePendingStart) {
+    const std::vector<PassCase> cases = {
+        {"all due", 30, false, false, false, false, LevelNextAction::PopUpPlayPanel, Taken::Farm},
+        {"farm shown", 30, true, false, false, false, LevelNextAction::PopUpPlayPanel, Taken::Piggy},
+        {"piggy announced", 30, true, true, false, false, LevelNextAction::PopUpPlayPanel, Taken::Spin},
+        {"spins shown", 30, true, true, true, false, LevelNextAction::PopUpPlayPanel, Taken::Daily},
+        {"nothing due, start pending", 30, true, true, true, true, LevelNextAction::PopUpPlayPanel,
+         Taken::Start},
+        {"nothing due, nothing pending", 30, true, true, true, true, LevelNextAction::NoAction, Taken::None},
+        {"farm due at seven", 7, false, false, false, false, LevelNextAction::PopUpPlayPanel, Taken::Farm},
+        {"six open, start pending", 6, true, false, false, false, LevelNextAction::PopUpPlayPanel,
+         Taken::Start},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (PanelManager* panels = PanelManager::instance) panels->OnLoadScene();
+        UIManager::Instance().CleanUp();
+        for (const char* key : {Menu::kChickenHasOpenKey, "new_piggy0", DailyLoginMode::kBonusTimeKey,
+                                DailyLoginMode::kPopUpTimeKey})
+            store().DeleteKey(key);
+        for (int row = 0; row < PanelSpin::kRowCount; ++row) {
+            store().DeleteKey("SpinOpen" + std::to_string(PanelSpin::spinData[row][0]));
+            store().DeleteKey(PanelSpin::kSpinPanelTipKey + std::to_string(row));
+        }
+        SetOpenLevels(c.openLevels);
+        if (c.farmShown) store().SetInt(Menu::kChickenHasOpenKey, 1);
+        if (c.piggyAnnounced) store().SetInt("new_piggy0", 1);
+        if (c.spinsShown)
+            for (int row = 0; row < PanelSpin::kRowCount && PanelSpin::spinData[row][0] <= c.openLevels;
+                 ++row) {
+                store().SetInt("SpinOpen" + std::to_string(PanelSpin::spinData[row][0]), 1);
+                store().SetInt(PanelSpin::kSpinPanelTipKey + std::to_string(row), 1);
+            }
+        if (c.dailyClaimed) DailyLoginMode::Instance().SaveBonusTime();
+        Menu::nextAction = c.pending;
+
+        menu().DoNextAction();
+
+        EXPECT_EQ(store().GetInt(Menu::kChickenHasOpenKey) == 1, c.taken == Taken::Farm || c.farmShown);
+        EXPECT_EQ(store().GetInt("new_piggy0") == 1, c.taken == Taken::Piggy || c.piggyAnnounced);
+        EXPECT_EQ(store().GetInt(std::string(PanelSpin::kSpinPanelTipKey) + "0") == 1,
+                  c.taken == Taken::Spin || c.spinsShown);
+        const std::string popup = store().GetString(DailyLoginMode::kPopUpTimeKey);
+        EXPECT_EQ(!popup.empty() && popup != "0", c.taken == Taken::Daily);
+        EXPECT_EQ(TopStackPanel(), c.taken == Taken::Start  ? "UIPlayGoal"
+                                   : c.taken == Taken::Spin ? "UISpin"
+                                                            : "");
+        if (c.taken == Taken::Farm) {
+            EXPECT_EQ(UIManager::Instance().TopPanel(),
+                      UIManager::Instance().GetPanel(UIPanelType::UISuccessful));
+        }
+        // A popup leaves the pending start for a later pass; an empty pass clears it.
+        EXPECT_EQ(Menu::nextAction,
+                  c.taken == Taken::Start || c.taken == Taken::None ? LevelNextAction::NoAction : c.pending);
+    }
+}
+
+struct StartCase {
+    const char* what;
+    int lives;
+    int unlimitedSeconds;
+    int openLevels;
+    const char* panel;  // the stack panel entered, "" for a direct start
+};
+
+TEST_F(MenuSceneTest, ALevelStartsThroughTheLivesCheckAndAboveFiveOpenLevelsThroughTheStartPanel) {
+    const std::vector<StartCase> cases = {
+        {"no life", 0, 0, 3, "LivesShop"},  {"no life, many levels", 0, 0, 40, "LivesShop"},
+        {"unlimited lives", 0, 600, 3, ""}, {"six open", 2, 0, 6, "UIPlayGoal"},
+        {"five open", 1, 0, 5, ""},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (PanelManager* panels = PanelManager::instance) panels->OnLoadScene();
+        ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Level);
+        SetOpenLevels(c.openLevels);
+        LevelDataManager::Instance().SetCurrentLevel(c.openLevels);
+        LevelDataManager::Instance().SetCurrentScore(77);
+        LivesModel::Instance().SetCurrentLives(c.lives);
+        store().DeleteKey(LivesModel::kUnlimitedEndTimeKey);
+        if (c.unlimitedSeconds > 0) LivesModel::Instance().AddUnlimitedLivesTime(c.unlimitedSeconds);
+
+        Menu::TryGotoGameScene();
+        EXPECT_EQ(TopStackPanel(), c.panel);
+        game->Advance(1.2);
+        const bool direct = std::string(c.panel).empty();
+        EXPECT_EQ(SceneMngr::currentScene, direct ? CurrentScene::Game : CurrentScene::Level);
+        if (direct) {
+            EXPECT_EQ(LevelDataManager::Instance().CurrentScore(), 0);
+            SceneMngr::Instance()->GotoSceneLevel();
+            game->Advance(1.2);
+        }
+    }
+}
+
+TEST_F(MenuSceneTest, TheTitlesPlayAndTheScreensPlayButtonTakeTheSameRoad) {
+    LivesModel::Instance().SetCurrentLives(0);
+    ASSERT_TRUE(StartGamePanel::tryGotoGameScene);
+    StartGamePanel::tryGotoGameScene();
+    EXPECT_EQ(TopStackPanel(), "LivesShop");
+    PanelManager::instance->OnLoadScene();
+
+    game->scene().Find("/Level/LevelCanvas/StartGamePanel", true)->SetActive(false);
+    ASSERT_TRUE(game->PressButton("/Level/LevelCanvas/Menu/PlayButton"));
+    EXPECT_EQ(TopStackPanel(), "LivesShop");
+    PanelManager::instance->OnLoadScene();
+
+    ASSERT_TRUE(game->PressButton("/Level/LevelCanvas/Menu/SettingButton"));
+    EXPECT_EQ(TopStackPanel(), "UISetting");
+    EXPECT_EQ(PanelPause::type, SettingType::Level);
+}
+
+TEST_F(MenuSceneTest, TheLevelTextNamesTheHighestOpenLevelOnArrival) {
+    // The first start's flight had no star to show; it still marked level 0 and gave touch back.
+    EXPECT_TRUE(LevelDataManager::Instance().IsStarCollected(0));
+    EXPECT_TRUE(TouchOn());
+    EXPECT_EQ(menu().textLevel->text(), "Level 1");
+
+    SetOpenLevels(12);
+    Arrive();
+    EXPECT_EQ(menu().textLevel->text(), "Level 12");
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 12);
+}
+
+// Stars of the flight: under the level screen, then under the chest icon's parent.
+int FlyingStars(engine::Scene& scene) {
+    int n = 0;
+    for (const char* path : {"/Level/LevelCanvas/Menu", "/Level/LevelCanvas/Menu/TopBar"}) {
+        const engine::Transform& t = scene.Find(path, true)->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (t.GetChild(i)->gameObject()->name() == Menu::kStarLayoutName) ++n;
+    }
+    return n;
+}
+
+TEST_F(MenuSceneTest, TheWonStarsAreCreditedToTheChestBeforeTheyFlyAndThePassFollowsTheFlight) {
+    SetOpenLevels(7);  // level 6 was won last; the farm notice is due
+    LevelDataManager::Instance().SetLevelStarCount(6, 3);
+    store().SetInt(StarChestModel::kStarCountKey, 5);
+
+    Arrive();
+    // Credited and marked at once, before a single star has flown.
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 8);
+    EXPECT_TRUE(LevelDataManager::Instance().IsStarCollected(6));
+    EXPECT_FALSE(TouchOn());
+
+    game->Advance(0.7);
+    EXPECT_EQ(FlyingStars(game->scene()), 3);
+    // The flight ends 0.6 s after the last star set off: 0.1 + 3/6 + 0.1 + 3 x (0.1 + 1/6) + 0.6 = 2.1 s.
+    game->Advance(1.3);
+    EXPECT_EQ(store().GetInt(Menu::kChickenHasOpenKey), 0);
+    EXPECT_FALSE(TouchOn());
+    game->Advance(0.3);
+    EXPECT_EQ(store().GetInt(Menu::kChickenHasOpenKey), 1);
+    EXPECT_TRUE(TouchOn());
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 8);
+    game->Advance(1.0);
+    EXPECT_EQ(FlyingStars(game->scene()), 0);
+
+    // The next arrival finds the stars collected: no flight, and the pass 0.1 s later.
+    Menu::nextAction = LevelNextAction::PopUpPlayPanel;
+    UIManager::Instance().CleanUp();
+    Arrive();
+    EXPECT_TRUE(TouchOn());
+    game->Advance(0.2);
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 8);
+    EXPECT_EQ(TopStackPanel(), "UIPlayGoal");
+}
+
+TEST_F(MenuSceneTest, LeavingDuringTheFlightKeepsTheStarsAndTouchInput) {
+    SetOpenLevels(4);
+    LevelDataManager::Instance().SetLevelStarCount(3, 2);
+    Arrive();
+    game->Advance(0.5);
+    game->scene().Find("/Level", true)->SetActive(false);
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 2);
+    EXPECT_TRUE(TouchOn());
+}
+
+TEST_F(MenuSceneTest, AFlightThatFillsTheChestMakesNoPass) {
+    SetOpenLevels(7);
+    LevelDataManager::Instance().SetLevelStarCount(6, 3);
+    store().SetInt(StarChestModel::kStarCountKey, 18);
+    Menu::nextAction = LevelNextAction::PopUpPlayPanel;
+    Arrive();
+    game->Advance(3.0);
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), StarChestModel::MAX_STARS);
+    EXPECT_EQ(store().GetInt(Menu::kChickenHasOpenKey), 0);
+    EXPECT_EQ(Menu::nextAction, LevelNextAction::PopUpPlayPanel);
+    EXPECT_TRUE(TouchOn());
+}
+
+TEST_F(MenuSceneTest, AFullChestKeepsTheStarsForALaterArrival) {
+    SetOpenLevels(4);
+    LevelDataManager::Instance().SetLevelStarCount(3, 2);
+    store().SetInt(StarChestModel::kStarCountKey, 20);
+    Arrive();
+    EXPECT_TRUE(TouchOn());
+    EXPECT_FALSE(LevelDataManager::Instance().IsStarCollected(3));
+    store().SetInt(StarChestModel::kStarCountKey, 0);
+    Arrive();
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 2);
+}
+
+TEST_F(MenuSceneTest, TheServerTimeMakesAPassOnlyWhileTheScreenShows) {
+    SetOpenLevels(7);
+    TimeManager::notifyNetworkTimeGot.Raise();
+    EXPECT_EQ(store().GetInt(Menu::kChickenHasOpenKey), 1);
+
+    store().SetInt(Menu::kChickenHasOpenKey, 0);
+    game->scene().Find("/Level", true)->SetActive(false);
+    TimeManager::notifyNetworkTimeGot.Raise();
+    EXPECT_EQ(store().GetInt(Menu::kChickenHasOpenKey), 0);
+}
+
+TEST_F(MenuSceneTest, ACoverPictureFillsTheCameraViewAndCentresOnIt) {
+    engine::GameObject* cover = game->scene().CreateObject("Cover");
+    cover->transform().SetPosition({3, -4, 7});
+    cover->transform().SetLocalScale({2, 2, 1});
+    cover->AddComponent<engine::SpriteRenderer>()->SetSize({4, 2});
+    Menu::MatchingAnimatorToCamera(cover);
+
+    const engine::Camera* camera = engine::Camera::main();
+    const float height = 2 * camera->orthographicSize();
+    const float width = height * camera->aspect();
+    // The view is taller than wide: the picture's 4 world units of height stretch to the view's height.
+    ASSERT_GE(height, width);
+    EXPECT_FLOAT_EQ(cover->transform().localScale().y, 2 * height / 4);
+    EXPECT_FLOAT_EQ(cover->transform().localScale().x, 2 * height / 4);
+    EXPECT_FLOAT_EQ(cover->transform().position().x, camera->transform().position().x);
+    EXPECT_FLOAT_EQ(cover->transform().position().y, camera->transform().position().y);
+    EXPECT_FLOAT_EQ(cover->transform().position().z, 7);
+}
+
+}  // namespace
+}  // namespace maptest
