@@ -1,0 +1,293 @@
+// The three ends of a level on the board: the win with its clearing points, the loss, and the pause
+// before the continue offer when no card can be played.
+#include <algorithm>
+
+#include "board/GameManager.h"
+#include "board/GameUIManager.h"
+#include "board/UI_SeedCount.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Loop.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/ComponentTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Avatar.h"
+#include "foundation/LevelDataManager.h"
+#include "foundation/SceneMngr.h"
+#include "foundation/UIManager.h"
+
+using engine::Vector3;
+
+namespace {
+
+// Clearing points of what is left on the board when a level is won.
+constexpr int kTableJokerPoints = 2000;
+constexpr int kTableCardPoints = 500;
+constexpr int kLeftJokerPoints = 2000;
+constexpr int kStockCardPoints = 500;
+// More stock cards than this left at a win set off the fireworks.
+constexpr size_t kFireworkStock = 3;
+
+// The seed counter's pending bonus call would pay out after the level has ended.
+void StopSeedBonusCall() {
+    if (GameUIManager* display = GameUIManager::Instance())
+        if (UI_SeedCount* seeds = display->seedCount) seeds->CancelInvoke("ShowBonusTime");
+}
+
+void Play(SoundName sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
+}
+
+// Fades every picture of the card to transparent after a delay.
+void FadeCardOut(Card& card, float delay, float time) {
+    for (engine::SpriteRenderer* sprite :
+         card.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        engine::Tweens::Fade(*sprite, 0, time).SetDelay(delay);
+}
+
+// Stops the card's fades and makes its pictures opaque again, so it comes out of the pool visible.
+void RestoreCardAlpha(Card& card) {
+    for (engine::SpriteRenderer* sprite :
+         card.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        engine::Tweens::Kill(sprite);
+        engine::Color color = sprite->color();
+        color.a = 1;
+        sprite->SetColor(color);
+    }
+}
+
+// A card that rises and fades out at the end of a win goes back to the pool once it has vanished.
+engine::Sequence RecycleFadedCard(engine::Ref<GameManager> board, engine::Ref<Card> card, unsigned serial,
+                                  float delay) {
+    co_await engine::seconds(delay);
+    if (!board || !card || card->poolSerial != serial) co_return;
+    RestoreCardAlpha(*card);
+    board->cardPool.ReturnIfStillIn(card.Get(), serial);
+}
+
+// Lifts the card 2 units while it fades, then returns it to the pool `rise` seconds later.
+void RiseAndVanish(GameManager& board, Card& card, float rise, float fadeDelay, float fadeTime) {
+    engine::Transform& t = card.transform();
+    engine::Tweens::Kill(t);
+    engine::Tweens::Move(t, t.position() + Vector3{0, 2, 0}, rise);
+    FadeCardOut(card, fadeDelay, fadeTime);
+    board.loop().StartSequence(RecycleFadedCard(&board, &card, card.poolSerial, rise));
+}
+
+}  // namespace
+
+void GameManager::AddEndScore(int points) {
+    currentScore += points;
+    if (GameUIManager* display = GameUIManager::Instance())
+        display->ChangeScore(currentScore);
+    else
+        LevelDataManager::Instance().SetCurrentScore(currentScore);
+}
+
+void GameManager::SetEndInput(bool on) {
+    isPassInputOff = !on;
+    if (engine::GameObject* input = eventSystem) input->SetActive(on);
+    if (SceneMngr* switcher = SceneMngr::Instance()) {
+        if (on)
+            switcher->EnableEventSystem();
+        else
+            switcher->DisableEventSystem();
+    }
+}
+
+engine::Sequence GameManager::Pass() {
+    const int serial = levelSerial_;
+    if (Avatar* mascot = Avatar::Instance()) mascot->DoSmile4(true);
+    isGameOver = true;
+    SetEndInput(false);
+    // TODO(BottomAds): BottomAds::Show() once the promotion banner exists.
+    co_await engine::seconds(1.2);
+    if (serial != levelSerial_) {
+        // A level left half-way through its win must not keep the input off.
+        SetEndInput(true);
+        co_return;
+    }
+
+    if (handCardList.size() > kFireworkStock) StartSequence(ShowPassFirework());
+    co_await OnPass();
+    if (serial != levelSerial_) {
+        SetEndInput(true);
+        co_return;
+    }
+    co_await engine::seconds(1);
+    if (serial != levelSerial_) {
+        SetEndInput(true);
+        co_return;
+    }
+
+    SetEndInput(true);
+    LevelDataManager& levels = LevelDataManager::Instance();
+    levels.SetOpenLevelsCount(levels.OpenLevelsCount() + 1);
+    UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
+}
+
+engine::Sequence GameManager::OnPass() {
+    const int serial = levelSerial_;
+    StopSeedBonusCall();
+    const size_t count = tableCardList.size();
+    for (size_t i = 0; i < count && i < tableCardList.size(); ++i) {
+        Card* card = tableCardList[count - 1 - i].Get();
+        if (!card) continue;
+        Play(SoundName::PickTableCard);
+        RiseAndVanish(*this, *card, 0.5f, 0.25f, 0.25f);
+        AddEndScore(card->cardType == CardType::Joker ? kTableJokerPoints : kTableCardPoints);
+        // TODO(EffectManager): ShowPickCardScoreEffect(points, card + 1 up, rise 3 over 0.3 s).
+        co_await engine::seconds(0.15);
+        if (serial != levelSerial_) co_return;
+    }
+
+    // The left pile runs beside the stock clearing; the win waits for both, so the level-complete
+    // screen opens with every clearing point in the score it saves.
+    isCollectingBoss = true;
+    StartSequence(CollectBossOnEnd());
+    co_await CollectHandOnEnd();
+    if (serial != levelSerial_) co_return;
+    co_await engine::until([this, serial] { return !isCollectingBoss || serial != levelSerial_; });
+}
+
+engine::Sequence GameManager::CollectBossOnEnd() {
+    const int serial = levelSerial_;
+    isCollectingBoss = true;
+    const int n = static_cast<int>(bossCardList.size());
+    for (int i = n - 1; i >= 0; --i) {
+        if (serial != levelSerial_) co_return;
+        Card* card = bossCardList[static_cast<size_t>(i)].Get();
+        if (card) RiseAndVanish(*this, *card, 1.0f, 0.5f, 0.5f);
+        if (GameUIManager* display = GameUIManager::Instance()) display->ShowBossCardCount(i);
+        AddEndScore(kLeftJokerPoints);
+        // TODO(EffectManager): ShowPickCardScoreEffect(2000, card + 1 up, rise 3 over 1 s).
+        Play(SoundName::UseTool);
+        co_await engine::seconds(0.2);
+    }
+    if (serial == levelSerial_) isCollectingBoss = false;
+}
+
+engine::Sequence GameManager::CollectHandOnEnd() {
+    const int serial = levelSerial_;
+    const int n = static_cast<int>(handCardList.size());
+    while (handCardList.size() > 1) {
+        engine::Ref<Card> card = handCardList.back();
+        handCardList.pop_back();
+        RecycleCard(card.Get());
+    }
+    if (n > 0) {
+        const float pathTime = std::max(static_cast<float>(n) * 0.12f, 1.0f);
+        // TODO(EffectManager): the hand effect passGameHandEffect along (1.2, -11), (-1.8, -10),
+        // (1.2, -9), (-1.8, -8), (1.2, -7.5), (-1.8, -7) in pathTime, destroyed when it arrives.
+        engine::Ref<Card> last = handCardList.back();
+        handCardList.pop_back();
+        if (Card* card = last.Get()) {
+            engine::Transform& t = card->transform();
+            engine::Tweens::Kill(t);
+            engine::Tweens::Move(t, t.position() + Vector3{0, 2, 0}, pathTime - 0.3f)
+                .SetEase(engine::Ease::OutQuad);
+            FadeCardOut(*card, pathTime - 0.3f, 0.3f);
+        }
+        for (int k = 1; k <= n; ++k) {
+            Play(SoundName::PickTableCard);
+            AddEndScore(kStockCardPoints);
+            // TODO(EffectManager): ShowHandCardScoreEffect(500, handPos + 3 up, rise 5 over 1 s).
+            if (GameUIManager* display = GameUIManager::Instance()) display->ShowHandCardCount(n - k);
+            co_await engine::seconds(1.0 / 12.0);
+            if (serial != levelSerial_) co_return;
+        }
+        if (static_cast<float>(n) * 0.12f < 1) {
+            co_await engine::seconds(1.2 - static_cast<double>(n) * 0.12);
+            if (serial != levelSerial_) co_return;
+        }
+        if (Card* card = last.Get()) {
+            RestoreCardAlpha(*card);
+            RecycleCard(card);
+        }
+    }
+    while (!usedCardList.empty()) {
+        engine::Ref<Card> card = usedCardList.back();
+        usedCardList.pop_back();
+        RecycleCard(card.Get());
+    }
+    if (savedCard) {
+        RecycleCard(savedCard.Get());
+        savedCard = nullptr;
+    }
+}
+
+engine::Sequence GameManager::ShowPassFirework() {
+    const int serial = levelSerial_;
+    for (int k = 1;; ++k) {
+        if (engine::GameObject* firework = passFirework) {
+            engine::Transform* parent = transform().parent();
+            engine::GameObject* copy =
+                scene().Instantiate(*firework, parent ? parent->gameObject() : nullptr);
+            copy->transform().SetLocalPosition({0, -15, 0});
+            copy->SetActive(true);
+            scene().Destroy(copy, 5);
+        }
+        PlayFireworkSound(k);
+        co_await engine::seconds(2);
+        if (serial != levelSerial_ || !isPassInputOff) co_return;
+    }
+}
+
+void GameManager::PlayFireworkSound(int k) {
+    if (k % 2 == 1) {
+        Play(SoundName::FireworkUp1);
+        Invoke("FireworkExplode1", 0.5f, [] { Play(SoundName::FireworkExplode1); });
+    } else {
+        Invoke("FireworkExplode2", 0.5f, [] { Play(SoundName::FireworkExplode2); });
+    }
+}
+
+engine::Sequence GameManager::Fail() {
+    const int serial = levelSerial_;
+    if (Avatar* mascot = Avatar::Instance()) mascot->DoSad2(true);
+    StopSeedBonusCall();
+    isGameOver = true;
+    co_await engine::seconds(0.25);
+    if (serial != levelSerial_) co_return;
+    UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
+    co_await engine::seconds(0.5);
+    if (serial != levelSerial_) co_return;
+    RecycleAllCard();
+    tableCardList.clear();
+    bossCardList.clear();
+    savedCard = nullptr;
+}
+
+engine::Sequence GameManager::AddMove() {
+    const int serial = levelSerial_;
+    if (Avatar* mascot = Avatar::Instance()) mascot->DoFear1(true);
+    co_await engine::seconds(0.5);
+    if (serial != levelSerial_) co_return;
+    UIManager::Instance().OpenPanel(UIPanelType::UIAddMovesAndBoosters);
+}
+
+engine::Sequence GameManager::ShowPassTip() {
+    engine::Ref<engine::GameObject> banner = passTip;
+    engine::Ref<engine::GameObject> mask = passTipMask;
+    engine::Image* maskImage = mask ? mask->GetComponent<engine::Image>() : nullptr;
+    if (banner) {
+        banner->SetActive(true);
+        banner->transform().SetLocalPosition({0, 3000, 0});
+        if (auto* animation = banner->GetComponent<engine::SkeletonAnimation>())
+            animation->SetAnimation(0, "animation", false);
+    }
+    if (mask) mask->SetActive(true);
+    if (maskImage) maskImage->SetColor({0, 0, 0, 0});
+    co_await engine::seconds(0.2);
+    if (maskImage && mask) engine::Tweens::Fade(*maskImage, 0.5f, 0.2f);
+    if (banner) banner->transform().SetLocalPosition({0, 75, 0});
+    co_await engine::seconds(3);
+    if (banner) banner->SetActive(false);
+    if (maskImage && mask) engine::Tweens::Fade(*maskImage, 0, 0.2f);
+    co_await engine::seconds(0.2);
+    if (mask) mask->SetActive(false);
+}
