@@ -6,6 +6,7 @@
 
 #include "board/CardTemplate.h"
 #include "board/DustTemplate.h"
+#include "board/GameUIManager.h"
 #include "board/LevelLoader.h"
 #include "board/MapCellCode.h"
 #include "economy/SystemPorting.h"
@@ -31,6 +32,7 @@
 #include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/TimeManager.h"
+#include "map/PanelContinue.h"
 
 using engine::Vector3;
 
@@ -114,7 +116,9 @@ void GameManager::Initialize() {
 
 engine::Sequence GameManager::InitializeMap() {
     const int serial = levelSerial_;
-    // TODO(PanelContinue): PanelContinue::count = 0, the paid continues of this level.
+    // The continue offer's paid showings and video continues count per level.
+    PanelContinue::count = 0;
+    PanelContinue::levelVideoAddCardsTimes = 0;
     const int level = CurrentLevel();
     canMove = level != 1;
     canScale = level != 1;
@@ -127,7 +131,7 @@ engine::Sequence GameManager::InitializeMap() {
     if (!GetMap()) co_return;
     SetMap();
     LevelDataManager::Instance().AddOneLevelPlayTimes(level);
-    // TODO(GameUIManager): GameUIManager::Initialize() for the in-level display.
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->Initialize();
 }
 
 bool GameManager::GetMap() {
@@ -214,7 +218,7 @@ float GameManager::StartWait(int handCards, int tableCards) {
 
 void GameManager::SetMap() {
     SystemPorting::EnterStage(CurrentLevel());
-    // TODO(GameUIManager): GameUIManager::CanTouchUI(false).
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->CanTouchUI(false);
     allCardList.clear();
     Card::ReadSkin();
 
@@ -326,7 +330,8 @@ void GameManager::DealLeftJokers(float startWait) {
         card->transform().Translate({0, 0, Depth(static_cast<int>(bossCardList.size()))});
         card->endPos = card->transform().position();
     }
-    // TODO(GameUIManager): GameUIManager::ShowBossCardCount() shows the pile's size.
+    if (GameUIManager* ui = GameUIManager::Instance())
+        ui->ShowBossCardCount(static_cast<int>(bossCardList.size()));
 
     if (CurrentLevel() > 9 && engine::Preferences::Store().GetInt(kUfoKey, 0) == 1) {
         bossCardCount = 1;
@@ -358,9 +363,9 @@ engine::Sequence GameManager::SetCardPressed(float time) {
 
 void GameManager::NotifyStartTipFinish() {
     // TODO(UI_ToolInPlay): UI_ToolInPlay::UnLockTool(), the booster unlock check.
-    // TODO(move rules): PickHandCard(), the first stock draw.
+    PickHandCard();
     canTouch = true;
-    // TODO(GameUIManager): GameUIManager::CanTouchUI(true).
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->CanTouchUI(true);
 }
 
 int GameManager::GetHandCardCount() const {
@@ -400,7 +405,8 @@ void GameManager::ResetData() {
     ClearUnDo();
     isTiping = false;
     currentTipStep = 0;
-    // TODO(GameUIManager, TipManager): GameUIManager::ResetData() and TipManager::ResetData().
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->ResetData();
+    // TODO(TipManager): TipManager::ResetData().
     DataManager::isEndGame = false;
     canSave = true;
     canPick = true;
@@ -522,7 +528,7 @@ engine::Sequence GameManager::TableCardAni(Card* tempCard, int k, int i, int j, 
 
 engine::Sequence GameManager::HandCardAni(std::vector<engine::Ref<Card>> cardList) {
     const int serial = levelSerial_;
-    // TODO(GameUIManager): UI_HandCardCount::ShowHandCount(0).
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowHandCardCount(0);
     for (size_t i = 0; i < cardList.size(); ++i) {
         if (serial != levelSerial_) co_return;
         if (Card* card = cardList[i].Get()) {
@@ -532,7 +538,7 @@ engine::Sequence GameManager::HandCardAni(std::vector<engine::Ref<Card>> cardLis
                 .OnComplete([] { Play(SoundName::CardAniDone); });
             engine::Tweens::Scale(t, 1.1f, 0.8f);
         }
-        // TODO(GameUIManager): UI_HandCardCount::ShowHandCount(i + 1).
+        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowHandCardCount(static_cast<int>(i) + 1);
         co_await engine::seconds(0.05);
     }
 }
@@ -564,7 +570,7 @@ engine::Sequence GameManager::UFOCardAni(Card* cardList, float delay) {
     if (!stillOn()) co_return;
 
     Play(SoundName::UFOBonus);
-    // TODO(GameUIManager): UI_BossCardCount::ShowBossCount(0).
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowBossCardCount(0);
     engine::Transform& t = card->transform();
     // Without a saucer in the scene the joker drops in from above its place.
     const Vector3 from =
@@ -573,10 +579,11 @@ engine::Sequence GameManager::UFOCardAni(Card* cardList, float delay) {
     engine::Tweens::Move(t, card->endPos, 0.5f);
     t.SetLocalScale(Vector3::Zero());
     engine::Tweens::Scale(t, 1.1f, 0.5f).SetEase(engine::Ease::OutQuad);
-    // TODO(GameUIManager): UI_BossCardCount::ShowBossCount(1).
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowBossCardCount(1);
     co_await engine::seconds(0.2);
     if (!stillOn()) co_return;
-    // TODO(GameUIManager): UI_BossCardCount::ShowBossCount(bossCardList.size()).
+    if (GameUIManager* ui = GameUIManager::Instance())
+        ui->ShowBossCardCount(static_cast<int>(bossCardList.size()));
     co_await engine::seconds(0.5);
     if (!stillOn()) co_return;
     if (engine::SkeletonAnimation* ufo = UFO.Get()) {
@@ -617,15 +624,13 @@ void GameManager::OnTouchCard() {
     hitInfo = hit;
     Card* card = hit.object ? hit.object->GetComponent<Card>() : nullptr;
     if (card && !card->isUsed) {
-        actionTime = 0;
-        if (Avatar* mascot = Avatar::Instance(); mascot && mascot->isSleeping) mascot->DoIdle();
-        // TODO(move rules): a covered card is refused (CantPickCard); otherwise the card's tweens are
-        // completed without their callbacks, the card is dispatched by its cardType (PickHandCard,
-        // PickNormal, PickJokerLeft, the blocker picks) and OnPickComplete runs.
+        TouchCard(card);
         return;
     }
     if (hit.object && hit.object->name() == "ImageSaveFrame") {
-        // TODO(UI_SaveArea): the save slot's purchase panel or SaveCard().
+        // TODO(UI_SaveArea): while saveArea->addMark is active, PanelManager EnterPanel(PanelType::SaveArea)
+        // instead (the slot is bought first).
+        SaveCard();
     }
 }
 

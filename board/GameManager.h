@@ -64,9 +64,8 @@ public:
     // The table card dealt into each cell, same shape as map.
     static inline LayeredGrid<engine::Ref<Card>> tableCardIsPressedList;
 
-    // Raised by the start sequence where the goal banner is shown, with the gold-card goal.
-    // TODO(StartTip): the sequence calls startTip->ShowStartTip(targetCard) here; the banner's end calls
-    // NotifyStartTipFinish. Until the banner exists nothing makes the level playable.
+    // Raised by the start sequence where the goal banner is shown, with the gold-card goal. The banner
+    // (StartTip) shows itself on it, and its end calls NotifyStartTipFinish.
     static inline engine::Event<int> onShowStartTip;
     // Raised when the current level's file cannot be used: the level number and why. The level is not
     // built and nothing saved has been touched.
@@ -227,9 +226,116 @@ public:
     void MapScale();
     void ShowScaleTip(bool show);
 
+    // ==== The rules of play: moves, blockers, undo, save slot, end of a move ====
+    // (GameManagerMoves.cpp, GameManagerBlockers.cpp, GameManagerUndo.cpp, GameManagerSaveSlot.cpp,
+    // GameManagerEndOfMove.cpp)
+
+    // A left joker draws this many orders higher while it flies onto the waste.
+    static constexpr int kJokerOrderLift = 5;
+    // Raised by a leaf pick, with the leaf card's position, where the leaf bonus starts.
+    // TODO(LeafBonus): the pick starts LeafBonus(pos) itself, which adds five cards to the stock.
+    static inline engine::Event<engine::Vector3> onLeafBonus;
+
+    // ---- Move rules ----
+    // Whether a card of `value` may go onto an open card of `openValue`: one rank up or down, King and
+    // Ace neighbours, a joker (100) on either side. Before the first draw (-100) only a joker fits.
+    static bool IsMatch(int value, int openValue);
+    // Points of a table pick: `combo` is the streak after the pick, `goldBefore` the gold cards collected
+    // before this one, `blueCollected` whether a blue card has been collected (this one included).
+    static int PickPoints(bool isGold, int combo, int goldBefore, bool blueCollected);
+    // The move of a tap on a card that has not left the table or stock: a covered card is refused;
+    // otherwise its tweens end, it is dispatched by its kind and the end-of-move test runs.
+    void TouchCard(Card* card);
+    // The player's stock draw.
+    void PickHandCard();
+    // The stock draw of the bandage and the save slot: the streak becomes `combo`, and `unDo` runs when
+    // the drawn card is back on the stock.
+    void PickHandCard(std::function<void()> unDo, int combo);
+    // Ordinary table pick.
+    void PickNormal(Card* cardTemp);
+    // Table pick of a card whose blocker acts on the pick (`pickEvent`) and on its undo (`unDoEvent`).
+    // `delayTime` is not read.
+    void PickNormal(Card* cardTemp, std::function<void()> pickEvent, std::function<void()> unDoEvent,
+                    float delayTime);
+    void SetCombo(int index, bool canBonus);
+    void SetComboTarget(int index);
+    // Ends the stock-draw lock; run as the delayed call "SetCanPick".
+    void SetCanPick();
+
+    // ---- Blockers ----
+    void PickJokerLeft(Card* cardTemp);
+    void PickBandage(Card* cardTemp);
+    void PickKey(Card* cardTemp);
+    void PickLock(Card* cardTemp);
+    void PickMoss(Card* cardTemp);
+    void PickVine(Card* cardTemp);
+    void PickUpDown(Card* cardTemp);
+    void PickChain(Card* cardTemp);
+    void PickKelp(Card* cardTemp);
+    void PickMossUpDown(Card* cardTemp);
+    void PickLeaf(Card* cardTemp);
+    void PickVineUpDown(Card* cardTemp);
+    // One rank step of every up/down card on the table, and its reverse for an undone draw.
+    void SetUpDown();
+    void UnDoSetUpDown();
+    // Chain counters from the streak: max(0, 4 - currentCombo).
+    void SetChain();
+    // Kelp counter + index, kept within 0..kelpMax, shown on every kelp card.
+    void SetKelp(int index);
+    // Shows currentKelp on every kelp card (after an undo restored it).
+    void UoDoSetKelp();
+
     // ---- Undo ----
+    // Takes the last recorded move back; false (nothing changes) when there is none.
+    bool UnDo();
+    void UnDoComboTarget(int index);
     // Empties the undo record.
     void ClearUnDo();
+
+    // ---- Save slot ----
+    // Parks the open card in the empty slot and draws, or returns the parked card to the waste.
+    void SaveCard();
+
+    // ---- End of a move ----
+    // The decision after a move: win, immediate loss, continue offer or play on.
+    void OnPickComplete();
+    // The playable table cards in table order; isFail becomes false when there is one.
+    std::vector<Card*> HaveCardToPick(bool& isFail);
+    // The answer to a refused tap: sound, mascot pose and a sideways shake of the card.
+    void CantPickCard(Card* cardTemp);
+    // The hint of a stock draw made while a table card fits: the playable cards hop.
+    void MissTip();
+    // Adds value to the timed quest's count when the card fits the quest.
+    void ChangeTaskCount(Card* cardTemp, int value);
+
+    // ---- End of the level (GameManagerEnd.cpp); each is started on the board controller ----
+    // The win: clearing points, one more open level, the level-complete screen.
+    engine::Sequence Pass();
+    // The loss: the level-failed screen, then the board is emptied behind it.
+    engine::Sequence Fail();
+    // No card can be played yet the level can be saved: the continue offer.
+    engine::Sequence AddMove();
+    // Steps of the win: the table cards, then the left joker pile beside the stock.
+    engine::Sequence OnPass();
+    engine::Sequence CollectBossOnEnd();
+    engine::Sequence CollectHandOnEnd();
+    engine::Sequence ShowPassFirework();
+    void PlayFireworkSound(int k);
+    // The pass banner with its dimming mask, for scene bindings; none of the ends above starts it.
+    engine::Sequence ShowPassTip();
+    // Adds clearing points to the score and shows it.
+    void AddEndScore(int points);
+    // Switches the scene's input object and the UI taps on or off around the win.
+    void SetEndInput(bool on);
+    // Input is off from the start of the win to just before the level-complete screen.
+    bool isPassInputOff = false;
+    // The left joker pile is being cleared for points.
+    bool isCollectingBoss = false;
+
+    // ---- Booster effects shared with other features (GameManagerTools.cpp) ----
+    // Adds cardCount new cards on top of the stock, the last fixedCard of them one rank below the
+    // table cards at their positions; jokerCount is always 0.
+    engine::Sequence UseTool3(int cardCount, int jokerCount, int fixedCard);
 
     // Counts the builds and resets, so the sequences of a level that has been reset stop acting.
     int levelSerial() const { return levelSerial_; }
@@ -246,6 +352,27 @@ private:
     void DealTableCards();
     void DealStock();
     void DealLeftJokers(float startWait);
+
+    // ---- The rules' own steps ----
+    // Pushes the four counters and the move's undo action.
+    void RecordUnDo(std::function<void()> action);
+    // Both stock draws; `byPlayer` is the player's draw, else the bandage's or the save slot's.
+    void DrawStockCard(std::function<void()> unDo, int combo, bool byPlayer);
+    // Both table picks; `blockerPick` is the pick whose blocker acts through the two events.
+    void PickTableCard(Card* card, std::function<void()> pickEvent, std::function<void()> unDoEvent,
+                       bool blockerPick);
+    void UnDoDraw(const engine::Ref<Card>& card, const std::function<void()>& unDo);
+    void UnDoTablePick(const engine::Ref<Card>& card, const std::function<void()>& unDoEvent, bool counted);
+    // `landed`: the joker's move onto the waste has ended (and lowered its drawing order again).
+    void UnDoJokerLeft(const engine::Ref<Card>& card, bool landed);
+    // One rank step of every up/down card: +1 turns an up arrow up, -1 turns it back.
+    void StepUpDown(int direction);
+    // The moss events of a moss or moss-up-down pick, then the pick.
+    void PickMossCard(Card* cardTemp);
+    // The next step of a running stage tutorial, after a move it asked for.
+    void NextTipStep();
+    // The gold sound and effect where a gold card lands on the waste.
+    void ShowGoldCollect(Card& card);
 
     int levelSerial_ = 0;
     bool hasHandCardList = false;

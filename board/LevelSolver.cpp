@@ -551,6 +551,7 @@ public:
     const LevelSolver::Options& options;
     KeySet visited;
     std::vector<SolverMove> path;
+    std::vector<SolverTriedLine> tried;
     long long nodes = 0;
     bool aborted = false;
     bool chainCards = false;
@@ -572,7 +573,14 @@ private:
         }
         if (!applied) return false;
         const auto outcome = solver.Judge(next, true);
-        if (outcome == LevelSolver::Outcome::Dead) return false;
+        if (outcome == LevelSolver::Outcome::Dead) {
+            if (static_cast<int>(tried.size()) < options.keepTried) {
+                SolverTriedLine line{path, solver.Judge(next, false) == LevelSolver::Outcome::Dead};
+                line.line.push_back(move);
+                tried.push_back(std::move(line));
+            }
+            return false;
+        }
         path.push_back(move);
         if (outcome == LevelSolver::Outcome::Win || Search(next)) return true;
         path.pop_back();
@@ -643,6 +651,10 @@ SolverResult LevelSolver::Solve(const Options& options) const {
     LevelSolverSearch search(*this, options);
     const bool won = search.Search(s);
     result.nodes = search.nodes;
+    for (SolverTriedLine& tried : search.tried) {
+        tried.line.insert(tried.line.begin(), result.line.begin(), result.line.end());
+        result.tried.push_back(std::move(tried));
+    }
     if (won) {
         result.line.insert(result.line.end(), search.path.begin(), search.path.end());
         return finish(SolverVerdict::Winnable);

@@ -42,6 +42,15 @@ struct SolverMove {
 
 enum class SolverVerdict { Winnable, Unwinnable, Unknown, Unsupported };
 
+// A line the search tried that ran into a position where it could not go on.
+struct SolverTriedLine {
+    // From the first stock draw, the forced opening included.
+    std::vector<SolverMove> line;
+    // The board itself ends the level after the last move (a loss or the continue offer); otherwise
+    // the search gave up on a streak goal it can no longer reach.
+    bool levelEnds = false;
+};
+
 struct SolverResult {
     SolverVerdict verdict = SolverVerdict::Unknown;
     // For a winnable deal: the taps from the first stock draw to the win, the forced opening included.
@@ -50,6 +59,8 @@ struct SolverResult {
     double milliseconds = 0;
     // Why a deal is unsupported or a forced opening impossible.
     std::string reason;
+    // The first dead ends of the search, as many as Options::keepTried asks for.
+    std::vector<SolverTriedLine> tried;
 };
 
 // The outcome of playing a given line from the first stock draw.
@@ -75,6 +86,8 @@ public:
         bool saveSlot = false;
         // Moves the player is made to play first (a tutorial's steps).
         std::vector<SolverMove> opening;
+        // Dead-end lines of the search to keep in the result (a replay checks the board loses them too).
+        int keepTried = 0;
     };
 
     // The model of `level` dealt with these value codes (rotation 0): `stock` first drawn first, one per

@@ -1,7 +1,11 @@
 #include "foundation/GameScene.h"
 
 #include "board/GameManager.h"
+#include "board/GameUIManagerLayout.h"
 #include "localization/PanelLanguage.h"
+#include "map/Menu.h"
+#include "map/layouts/EndLayouts.h"
+#include "map/layouts/MapLayouts.h"
 
 #include <string>
 
@@ -134,6 +138,8 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     bar->SetAnchoredPosition({0, 70});
     Picture(bottomItems, "map_bottom_bar", {0.2f, 0.25f, 0.35f, 1});
 
+    // The level screen itself, over the scenery and under the title overlay.
+    scene.CreateFromLayout(Menu::kLayoutName, canvas);
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     return level;
 }
@@ -171,6 +177,10 @@ GameObject* BuildGameSide(Scene& scene) {
     Picture(back, "button_back");
     auto* handler = back->AddComponent<BackLevel>();
     back->AddComponent<engine::Button>()->AddListener(handler, [handler] { handler->BackToLevelScene(); });
+
+    // The in-level display over the board: its hub and widgets, the goal banner, the pause button, the
+    // play-screen slide-in and the effect manager. Its input switch is the UI event system's object.
+    GameUIManagerLayout::Build(scene, game, canvas, scene.Find("/Manager/Event", true));
     return game;
 }
 
@@ -208,10 +218,14 @@ GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
 
 void GameScene::RegisterResources() {
     PanelLayouts::Register();
+    MapLayouts::Register();
+    EndLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();
     GameManager::RegisterSkeletonData();
+    GameUIManagerLayout::RegisterResources();
+    GameUIManagerLayout::RegisterArt();
 }
 
 void GameScene::Build(Scene& scene) {

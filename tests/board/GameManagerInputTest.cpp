@@ -128,6 +128,13 @@ protected:
         view->SetTaggedMain(true);
         view->SetOrthographicSize(16);
 
+        // The tap is a legal pick (a joker lies open) and the level goes on after it: a goal is still
+        // open and the stock holds a card.
+        board->currentValue = 100;
+        board->targetCard = 1;
+        Card* stock = board->GetCard();
+        stock->transform().SetPosition({20, 0, 0});
+        board->handCardList.emplace_back(stock);
         card = board->GetCard();
         card->SetCard(1);
         card->transform().SetPosition({0, 0, 0});

@@ -118,6 +118,8 @@ TEST_F(GameSceneTest, PlayOnTheTitleAndTheBackButtonMakeTheRoundTripByTaps) {
     EXPECT_TRUE(GameRoot()->activeSelf());
     EXPECT_FALSE(LevelRoot()->activeSelf());
 
+    // The board's controls take taps once the deal and the goal banner are over.
+    game->Advance(5);
     ASSERT_TRUE(game->PressButton("/Game/GameCanvas/BackLevelButton"));
     game->Advance(1.1);
     EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Level);

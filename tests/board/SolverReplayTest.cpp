@@ -1,0 +1,362 @@
+// The level-design tool's solver against the board: every designed deal of the shipped levels is won on
+// the board by tapping the solver's winning line, and for a sample of random deals the board agrees with
+// the solver's verdict (a winnable deal is won by its line; on an unwinnable one the dead ends the search
+// tried are played and none of them wins, and those the solver sees the board end do end it).
+//
+// Taps go through the camera onto the cards' colliders. Between taps every running tween is completed
+// (with its callbacks) and one long frame lets the delayed calls of the move run, so a level takes a few
+// dozen frames. The leaf bonus (five new stock cards) is not on the board yet; the test stands in for it
+// so leaf levels play as designed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "board/CardValueCode.h"
+#include "board/GameManager.h"
+#include "board/LevelLoader.h"
+#include "board/LevelSolver.h"
+#include "board/MapCellCode.h"
+#include "engine/camera/BoxCollider.h"
+#include "engine/camera/Physics.h"
+#include "engine/input/Input.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "tests/board/RulesFixture.h"
+
+namespace boardtest {
+namespace {
+
+using engine::Vector3;
+
+enum class End { None, Won, Lost, Continue };
+
+const char* Name(End end) {
+    switch (end) {
+        case End::None:
+            return "still in play";
+        case End::Won:
+            return "won";
+        case End::Lost:
+            return "lost";
+        case End::Continue:
+            return "the continue offer";
+    }
+    return "?";
+}
+
+struct Job {
+    int level = 0;
+    // The attempt whose deal the board deals: a designed deal's number, or 1 for a sampled random deal
+    // written as the only deal of a scratch copy of its level.
+    int attempt = 1;
+    LevelData data;
+    LevelDeal deal;
+    LevelSolver::Options options;
+    SolverResult result;
+    std::string problem;
+};
+
+// Solves every job, on every core: the solver reads only its own model.
+void SolveAll(std::vector<Job>& jobs) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            std::string reason;
+            const auto solver = LevelSolver::Create(job.data, job.deal.hand, job.deal.table, &reason);
+            if (!solver) {
+                job.problem = reason;
+                continue;
+            }
+            job.result = solver->Solve(job.options);
+        }
+    };
+    std::vector<std::thread> threads;
+    const unsigned count = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned t = 0; t < count; ++t) threads.emplace_back(work);
+    for (std::thread& thread : threads) thread.join();
+}
+
+std::string Text(const std::vector<SolverMove>& line, size_t upTo) {
+    std::string text;
+    for (size_t i = 0; i < line.size() && i <= upTo; ++i) text += (i ? ", " : "") + line[i].ToString();
+    return text;
+}
+
+class SolverReplayTest : public RulesFixture {
+protected:
+    void SetUp() override {
+        RulesFixture::SetUp();
+        shipped = previousResources;
+        // Thousands of level starts: the saved state lives in memory here.
+        memoryStore = engine::KeyValueStore::OpenInMemory();
+        engine::Preferences::SetStore(memoryStore.get());
+        // Where a tap reaches the save slot (the slot's widget is not on this board).
+        saveFrame = scene().CreateObject("ImageSaveFrame");
+        saveFrame->transform().SetPosition(board->savePos + Vector3{0, 3, 0});
+        saveFrame->AddComponent<engine::BoxCollider>(Vector3{1.4f, 1.4f, 0.2f});
+        GameManager::onLeafBonus.Add([this](Vector3) { AddLeafCards(); });
+    }
+    void TearDown() override {
+        engine::Preferences::SetStore(&game->store());
+        RulesFixture::TearDown();
+    }
+
+    // Stands in for the leaf bonus: five cards of random rank on top of the stock, face down.
+    void AddLeafCards() {
+        for (int i = 0; i < 5; ++i) {
+            Card* card = board->GetCard();
+            ASSERT_NE(card, nullptr);
+            card->SetCard(MapCellCode::Hand);
+            board->handCardList.emplace_back(card);
+            card->endPos = board->handPos + Vector3{0, 0, -0.1f * static_cast<float>(board->handCardList.size())};
+            card->transform().SetLocalScale({1.1f, 1.1f, 1.1f});
+            card->transform().SetEulerAngles({0, 180, 0});
+            card->transform().SetPosition(card->endPos);
+        }
+    }
+
+    // Completes every running tween with its callbacks and lets the move's delayed calls run.
+    void Settle() {
+        engine::Tweens::KillAll(true);
+        loop().Step(0.35f);
+        engine::Tweens::KillAll(true);
+    }
+
+    // Starts the level (with the deal of `attempt`) and plays it to its first playable moment. With
+    // `deal`, the dealt values are read back just before the first draw.
+    bool Start(int level, int attempt, LevelDeal* deal = nullptr) {
+        engine::KeyValueStore& store = engine::Preferences::Store();
+        store.SetInt("open_level_count", level);
+        store.SetInt("EnterLevel" + std::to_string(level) + "Count", attempt - 1);
+        LevelDataManager::Instance().SetCurrentLevel(level);
+        bannerShown = false;
+        board->Initialize();
+        for (int i = 0; i < 400 && !bannerShown; ++i) loop().Step(0.05f);
+        if (!bannerShown) return false;
+        if (deal) {
+            deal->hand.clear();
+            deal->table.clear();
+            for (auto it = board->handCardList.rbegin(); it != board->handCardList.rend(); ++it)
+                deal->hand.push_back((*it)->cardValue);
+            for (const engine::Ref<Card>& card : board->tableCardList)
+                deal->table.push_back(card->cardType == CardType::Joker ? CardValueCode::Joker : card->cardValue);
+        }
+        board->NotifyStartTipFinish();
+        Settle();
+        return true;
+    }
+
+    void Finish() {
+        board->ResetData();
+        mascot->DoIdle();
+        game->audio().Clear();
+    }
+
+    End Ending() {
+        if (board->isGameOver) return Pose() == "smile4" ? End::Won : End::Lost;
+        return Pose() == "fear1" ? End::Continue : End::None;
+    }
+
+    void TapAt(Vector3 world) {
+        const Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        loop().input().InjectMouseButton(true, {s.x, s.y});
+        loop().Step(0.01f);
+        loop().input().InjectMouseButton(false, {s.x, s.y});
+        Settle();
+    }
+
+    // What the camera's ray through a world point hits, for the report of a tap that went astray.
+    std::string HitAt(Vector3 world) {
+        engine::Camera* camera = engine::Camera::main();
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(scene(), camera->ScreenPointToRay({s.x, s.y}), &hit) || !hit.object)
+            return "nothing";
+        return hit.object->name();
+    }
+
+    // Taps the move; empty when the board took it, else why not.
+    std::string Perform(const SolverMove& move) {
+        switch (move.kind) {
+            case SolverMove::Kind::TapTable: {
+                if (!GameManager::tableCardIsPressedList.Contains(move.layer, move.row, move.column))
+                    return "no such cell";
+                Card* card = At(move.layer, move.row, move.column);
+                if (!card) return "no card in the cell";
+                if (card->isUsed) return "the card has been taken already";
+                const bool bandaged = card->cardType == CardType::Bandage && card->isbandage;
+                const Vector3 at = card->transform().position();
+                const std::string target = HitAt(at);
+                const int open = board->currentValue;
+                TapAt(at);
+                if (bandaged ? !card->isbandage : card->isUsed) return "";
+                std::ostringstream why;
+                why << "refused: rank " << card->cardValue << " on " << open << ", covered " << card->isPressed
+                    << ", kind " << static_cast<int>(card->cardType) << ", the tap hit " << target;
+                return why.str();
+            }
+            case SolverMove::Kind::DrawStock: {
+                if (board->handCardList.empty()) return "the stock is empty";
+                const size_t before = board->handCardList.size();
+                TapAt(board->handCardList.back()->transform().position());
+                return board->handCardList.size() + 1 == before ? "" : "the stock tap drew nothing";
+            }
+            case SolverMove::Kind::TapLeftJoker: {
+                if (board->bossCardList.empty()) return "the left pile is empty";
+                const size_t before = board->bossCardList.size();
+                TapAt(board->bossCardList.back()->transform().position());
+                return board->bossCardList.size() + 1 == before ? "" : "the left joker was not taken";
+            }
+            case SolverMove::Kind::UseSaveSlot: {
+                const Card* before = board->savedCard.Get();
+                TapAt(saveFrame->transform().position());
+                return board->savedCard.Get() != before ? "" : "the save slot did nothing";
+            }
+        }
+        return "unknown move";
+    }
+
+    struct Replay {
+        size_t played = 0;
+        std::string failure;
+        End end = End::None;
+    };
+
+    Replay PlayLine(int level, int attempt, const std::vector<SolverMove>& line) {
+        Replay replay;
+        if (!Start(level, attempt)) {
+            replay.failure = "the level never reached its goal banner";
+            return replay;
+        }
+        for (; replay.played < line.size(); ++replay.played) {
+            if (Ending() != End::None) {
+                replay.failure = "the level ended before move " + std::to_string(replay.played + 1);
+                break;
+            }
+            const std::string why = Perform(line[replay.played]);
+            if (!why.empty()) {
+                replay.failure = "move " + std::to_string(replay.played + 1) + " (" +
+                                 line[replay.played].ToString() + "): " + why;
+                break;
+            }
+        }
+        replay.end = Ending();
+        Finish();
+        return replay;
+    }
+
+    std::filesystem::path shipped;
+    std::unique_ptr<engine::KeyValueStore> memoryStore;
+    engine::GameObject* saveFrame = nullptr;
+};
+
+TEST_F(SolverReplayTest, EveryDesignedDealIsWonOnTheBoardByTheSolversLine) {
+    LevelLoader::SetResourceFolder(shipped);
+    std::vector<Job> jobs;
+    for (int level = 1; level <= (getenv("QB_REPLAY_MAX") ? atoi(getenv("QB_REPLAY_MAX")) : DataManager::stageMax); ++level) {
+        const auto data = LevelLoader::Load(level);
+        ASSERT_TRUE(data) << level;
+        for (size_t k = 0; k < data->fixedCard.size(); ++k) {
+            if (data->fixedCard[k].IsRandom()) continue;
+            Job job;
+            job.level = level;
+            job.attempt = static_cast<int>(k) + 1;
+            job.data = *data;
+            job.deal = data->fixedCard[k];
+            job.options.saveSlot = LevelSolver::SaveSlotFree(level, *data);
+            job.options.nodeLimit = 2000000;
+            // The tool proves a level's first deal through its tutorial's opening.
+            if (k == 0) job.options.opening = LevelSolver::TutorialOpening(level, *data);
+            jobs.push_back(std::move(job));
+        }
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    SolveAll(jobs);
+    std::cout << "solve " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << "\n";
+
+    int won = 0;
+    size_t moves = 0;
+    for (const Job& job : jobs) {
+        SCOPED_TRACE("level " + std::to_string(job.level) + " deal " + std::to_string(job.attempt));
+        ASSERT_TRUE(job.problem.empty()) << job.problem;
+        ASSERT_EQ(job.result.verdict, SolverVerdict::Winnable) << job.result.reason;
+        const Replay replay = PlayLine(job.level, job.attempt, job.result.line);
+        EXPECT_TRUE(replay.failure.empty()) << replay.failure << "\n  line: " << Text(job.result.line, replay.played);
+        EXPECT_EQ(replay.end, End::Won) << Name(replay.end) << " after " << replay.played << " of "
+                                        << job.result.line.size() << " moves";
+        if (replay.failure.empty() && replay.end == End::Won) ++won;
+        moves += job.result.line.size();
+    }
+    std::cout << "frames " << loop().frameCount() << " objects " << scene().roots().size() << "\n";
+    std::cout << "[ replay   ] designed deals won on the board: " << won << " of " << jobs.size() << " ("
+              << moves << " taps)\n";
+}
+
+TEST_F(SolverReplayTest, RandomDealsOfASampleOfLevelsAgreeWithTheSolver) {
+    // Deal each sampled level at random on the board (the attempt after its designed deals), read the
+    // deal back, and keep it as the only deal of a scratch copy of the level for the replays.
+    std::vector<Job> jobs;
+    for (int level = 6; level <= DataManager::stageMax; level += 7) {
+        LevelLoader::SetResourceFolder(shipped);
+        const auto data = LevelLoader::Load(level);
+        ASSERT_TRUE(data) << level;
+        if (level == 17) continue;  // always its designed deal
+        Job job;
+        job.level = level;
+        job.data = *data;
+        ASSERT_TRUE(Start(level, static_cast<int>(data->fixedCard.size()) + 1, &job.deal)) << level;
+        Finish();
+        job.data.fixedCard = {job.deal};
+        job.options.saveSlot = LevelSolver::SaveSlotFree(level, *data);
+        job.options.keepTried = 3;
+        LevelLoader::SetResourceFolder(resources.Path());
+        WriteLevel(level, job.data);
+        jobs.push_back(std::move(job));
+    }
+    LevelLoader::SetResourceFolder(resources.Path());
+    SolveAll(jobs);
+
+    int winnable = 0, unwinnable = 0, unknown = 0, triedLines = 0;
+    for (const Job& job : jobs) {
+        SCOPED_TRACE("level " + std::to_string(job.level) + " random deal");
+        ASSERT_TRUE(job.problem.empty()) << job.problem;
+        if (job.result.verdict == SolverVerdict::Winnable) {
+            ++winnable;
+            const Replay replay = PlayLine(job.level, 1, job.result.line);
+            EXPECT_TRUE(replay.failure.empty()) << replay.failure << "\n  line: " << Text(job.result.line, replay.played);
+            EXPECT_EQ(replay.end, End::Won) << Name(replay.end);
+            continue;
+        }
+        if (job.result.verdict != SolverVerdict::Unwinnable) {
+            ++unknown;
+            continue;
+        }
+        ++unwinnable;
+        EXPECT_FALSE(job.result.tried.empty());
+        for (const SolverTriedLine& tried : job.result.tried) {
+            ++triedLines;
+            const Replay replay = PlayLine(job.level, 1, tried.line);
+            EXPECT_TRUE(replay.failure.empty()) << replay.failure << "\n  line: " << Text(tried.line, replay.played);
+            EXPECT_NE(replay.end, End::Won) << "a line of an unwinnable deal won: " << Text(tried.line, tried.line.size());
+            if (tried.levelEnds) {
+                EXPECT_TRUE(replay.end == End::Lost || replay.end == End::Continue)
+                    << Name(replay.end) << " where the solver sees the level end: "
+                    << Text(tried.line, tried.line.size());
+            }
+        }
+    }
+    std::cout << "[ replay   ] random deals: " << winnable << " winnable and won, " << unwinnable
+              << " unwinnable (" << triedLines << " tried lines, none won), " << unknown << " unknown\n";
+}
+
+}  // namespace
+}  // namespace boardtest
