@@ -35,6 +35,7 @@
 #include "foundation/StartGamePanel.h"
 #include "foundation/SunAni.h"
 #include "foundation/UIManager.h"
+#include "foundation/layouts/LayoutKit.h"
 #include "foundation/layouts/PanelLayouts.h"
 
 using engine::GameObject;
@@ -60,29 +61,6 @@ GameObject* CanvasRoot(Scene& scene, GameObject* parent, const std::string& name
     canvas->SetSortingLayerName(layer);
     canvas->SetSortingOrder(order);
     return object;
-}
-
-GameObject* UiNode(Scene& scene, GameObject* parent, const std::string& name, Vector2 size,
-                   Vector2 pos = {}) {
-    GameObject* object = scene.CreateObject(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return object;
-}
-
-GameObject* UiFull(Scene& scene, GameObject* parent, const std::string& name) {
-    GameObject* object = scene.CreateObject(name, parent);
-    object->AddComponent<engine::RectTransform>()->StretchOverParent();
-    return object;
-}
-
-engine::Image* Picture(GameObject* object, const std::string& sprite,
-                       engine::Color color = engine::Color::White()) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    return image;
 }
 
 // Managers that live for the whole run. The saved-state manager comes first: the others' creation
@@ -113,30 +91,30 @@ GameObject* BuildManagers(Scene& scene) {
 GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* level = Root(scene, GameScene::kLevelRootName);
     GameObject* canvas = CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
-    Picture(UiFull(scene, canvas, "Background"), "", {0.42f, 0.72f, 0.93f, 1});
+    LayoutKit::AddImage(LayoutKit::FullScreen(scene, canvas, "Background"), "", {0.42f, 0.72f, 0.93f, 1});
 
-    GameObject* sun = UiNode(scene, canvas, "Sun", {220, 220}, {230, 470});
-    Picture(sun, "level_sun", {1, 0.85f, 0.3f, 1});
+    GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
+    LayoutKit::AddImage(sun, "level_sun", {1, 0.85f, 0.3f, 1});
     sun->AddComponent<SunAni>();
     for (int i = 0; i < 2; ++i) {
-        GameObject* cloud = UiNode(scene, canvas, "Cloud" + std::to_string(i), {260, 120},
-                                   {i == 0 ? -200.0f : 120.0f, i == 0 ? 380.0f : 260.0f});
-        Picture(cloud, "level_cloud");
+        GameObject* cloud = LayoutKit::Node(scene, canvas, "Cloud" + std::to_string(i), {260, 120},
+                                            {i == 0 ? -200.0f : 120.0f, i == 0 ? 380.0f : 260.0f});
+        LayoutKit::AddImage(cloud, "level_cloud");
         cloud->AddComponent<CloudAni>();
     }
-    GameObject* spot = UiNode(scene, canvas, "Spot", {60, 60}, {-260, 120});
-    Picture(spot, "level_spot", {1, 1, 0.8f, 1});
+    GameObject* spot = LayoutKit::Node(scene, canvas, "Spot", {60, 60}, {-260, 120});
+    LayoutKit::AddImage(spot, "level_spot", {1, 1, 0.8f, 1});
     spot->AddComponent<SpotAni>();
-    GameObject* leaf = UiNode(scene, canvas, "Leaf", {60, 40}, {-400, 560});
-    Picture(leaf, "level_leaf", {0.35f, 0.7f, 0.25f, 1});
+    GameObject* leaf = LayoutKit::Node(scene, canvas, "Leaf", {60, 40}, {-400, 560});
+    LayoutKit::AddImage(leaf, "level_leaf", {0.35f, 0.7f, 0.25f, 1});
     leaf->AddComponent<LeafAni>();
 
-    bottomItems = UiNode(scene, canvas, "MapBottomItems", {720, 140});
+    bottomItems = LayoutKit::Node(scene, canvas, "MapBottomItems", {720, 140});
     auto* bar = bottomItems->GetComponent<engine::RectTransform>();
     bar->SetAnchorMin({0.5f, 0});
     bar->SetAnchorMax({0.5f, 0});
     bar->SetAnchoredPosition({0, 70});
-    Picture(bottomItems, "map_bottom_bar", {0.2f, 0.25f, 0.35f, 1});
+    LayoutKit::AddImage(bottomItems, "map_bottom_bar", {0.2f, 0.25f, 0.35f, 1});
 
     // The level screen itself, over the scenery and under the title overlay.
     scene.CreateFromLayout(Menu::kLayoutName, canvas);
@@ -170,11 +148,11 @@ GameObject* BuildGameSide(Scene& scene) {
     mascot->AddComponent<Avatar>()->sg = character;
 
     GameObject* canvas = CanvasRoot(scene, game, "GameCanvas", "Default", 0);
-    GameObject* back = UiNode(scene, canvas, "BackLevelButton", {110, 110}, {70, -70});
+    GameObject* back = LayoutKit::Node(scene, canvas, "BackLevelButton", {110, 110}, {70, -70});
     auto* rect = back->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
-    Picture(back, "button_back");
+    LayoutKit::AddImage(back, "button_back");
     auto* handler = back->AddComponent<BackLevel>();
     back->AddComponent<engine::Button>()->AddListener(handler, [handler] { handler->BackToLevelScene(); });
 
@@ -194,7 +172,7 @@ GameObject* BuildPopups(Scene& scene, GameObject*& stackPanels) {
     canvas->SetSortingLayerName(GameScene::kPopupLayer);
     canvas->SetSortingOrder(GameScene::kPopupOrder);
 
-    stackPanels = UiFull(scene, popups, "PanelManager");
+    stackPanels = LayoutKit::FullScreen(scene, popups, "PanelManager");
     stackPanels->AddComponent<PanelManager>();
     scene.CreateFromLayout(UIManager::kRootName, popups);
     return popups;
@@ -208,8 +186,8 @@ GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
     auto* canvas = fade->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName(GameScene::kPopupLayer);
     canvas->SetSortingOrder(GameScene::kFadeOrder);
-    GameObject* image = UiFull(scene, fade, "ImageSceneChange");
-    fadeImage = Picture(image, "", engine::Color::Clear());
+    GameObject* image = LayoutKit::FullScreen(scene, fade, "ImageSceneChange");
+    fadeImage = LayoutKit::AddImage(image, "", engine::Color::Clear());
     image->SetActive(false);
     return fade;
 }

@@ -1,5 +1,6 @@
 #include "foundation/StartGamePanel.h"
 
+#include "foundation/layouts/LayoutKit.h"
 #include "localization/MultiLanguage.h"
 
 #include <string>
@@ -131,32 +132,9 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-GameObject* UiNode(Scene& scene, GameObject* parent, const std::string& name, engine::Vector2 size,
-                   engine::Vector2 pos = {}) {
-    GameObject* object = scene.CreateObject(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return object;
-}
-
-GameObject* UiFull(Scene& scene, GameObject* parent, const std::string& name) {
-    GameObject* object = scene.CreateObject(name, parent);
-    object->AddComponent<engine::RectTransform>()->StretchOverParent();
-    return object;
-}
-
-engine::Image* Picture(GameObject* object, const std::string& sprite,
-                       engine::Color color = engine::Color::White()) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    return image;
-}
-
 engine::Text* Caption(Scene& scene, GameObject* parent, const std::string& text, int size,
                       engine::Vector2 box) {
-    GameObject* object = UiNode(scene, parent, "Text", box);
+    GameObject* object = LayoutKit::Node(scene, parent, "Text", box);
     auto* label = object->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFont("DejaVuSans");
@@ -169,15 +147,15 @@ engine::Text* Caption(Scene& scene, GameObject* parent, const std::string& text,
 
 // A falling card: a back and two front layers (face and a random value) that swap as the card turns.
 GameObject* BuildCardTemplate(Scene& scene, GameObject* parent) {
-    GameObject* card = UiNode(scene, parent, "Card", {120, 168});
+    GameObject* card = LayoutKit::Node(scene, parent, "Card", {120, 168});
     card->SetActive(false);
-    GameObject* back = UiFull(scene, card, "Back");
-    Picture(back, "card_back");
-    GameObject* face = UiFull(scene, card, "Face");
-    Picture(face, "card_face");
-    GameObject* value = UiFull(scene, card, "Value");
+    GameObject* back = LayoutKit::FullScreen(scene, card, "Back");
+    LayoutKit::AddImage(back, "card_back");
+    GameObject* face = LayoutKit::FullScreen(scene, card, "Face");
+    LayoutKit::AddImage(face, "card_face");
+    GameObject* value = LayoutKit::FullScreen(scene, card, "Value");
     auto* front = card->AddComponent<CardImage>();
-    front->ImageFront = Picture(value, CardArt::ValueSprite(0, 0));
+    front->ImageFront = LayoutKit::AddImage(value, CardArt::ValueSprite(0, 0));
     for (int rank = 0; rank < 13; ++rank)
         for (int suit = 0; suit < 2; ++suit) front->cardFronts.push_back(CardArt::ValueSprite(rank, suit));
     auto* side = card->AddComponent<CardSide>();
@@ -191,23 +169,23 @@ GameObject* BuildCardTemplate(Scene& scene, GameObject* parent) {
 // The overlay: its backdrop image (faded on Play), the container the cards fall in, the card template
 // and the body with the logo and the Play button, drawn over the falling cards.
 GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
-    GameObject* root = UiFull(scene, parent, StartGamePanel::kLayoutName);
+    GameObject* root = LayoutKit::FullScreen(scene, parent, StartGamePanel::kLayoutName);
     // Fields are set before the overlay's creation steps run.
     root->SetActive(false);
     // A plain backdrop over the whole level screen.
-    Picture(root, "", {0.10f, 0.36f, 0.24f, 1});
-    GameObject* mask = UiFull(scene, root, "CardMask");
+    LayoutKit::AddImage(root, "", {0.10f, 0.36f, 0.24f, 1});
+    GameObject* mask = LayoutKit::FullScreen(scene, root, "CardMask");
     GameObject* card = BuildCardTemplate(scene, root);
 
-    GameObject* body = UiFull(scene, root, "Panel");
-    GameObject* logo = UiNode(scene, body, "Logo", {560, 220}, {0, -210});
+    GameObject* body = LayoutKit::FullScreen(scene, root, "Panel");
+    GameObject* logo = LayoutKit::Node(scene, body, "Logo", {560, 220}, {0, -210});
     logo->GetComponent<engine::RectTransform>()->SetAnchorMin({0.5f, 1});
     logo->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 1});
-    Picture(logo, "title_logo")->SetRaycastTarget(false);
+    LayoutKit::AddImage(logo, "title_logo")->SetRaycastTarget(false);
     Caption(scene, logo, "quillarbo", 72, {540, 200});
 
-    GameObject* play = UiNode(scene, body, "PlayButton", {320, 120}, {0, -380});
-    Picture(play, "button_play", {0.95f, 0.62f, 0.12f, 1});
+    GameObject* play = LayoutKit::Node(scene, body, "PlayButton", {320, 120}, {0, -380});
+    LayoutKit::AddImage(play, "button_play", {0.95f, 0.62f, 0.12f, 1});
     auto* button = play->AddComponent<engine::Button>();
     // Row 80 of the text table, in the player's language.
     Caption(scene, play, "Play!", 48, {300, 110})->gameObject()->AddComponent<MultiLanguage>(80);
