@@ -75,7 +75,8 @@ struct Board {
             if (!card || card->isPressed) continue;
             int below = 0;
             for (engine::Ref<Card>& other : board->tableCardList)
-                if (other->x < card->x && std::abs(other->y - card->y) <= 1 && std::abs(other->z - card->z) <= 1)
+                if (other->x < card->x && std::abs(other->y - card->y) <= 1 &&
+                    std::abs(other->z - card->z) <= 1)
                     ++below;
             if (below > bestBelow) {
                 bestBelow = below;

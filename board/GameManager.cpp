@@ -9,6 +9,7 @@
 #include "board/GameUIManager.h"
 #include "board/LevelLoader.h"
 #include "board/MapCellCode.h"
+#include "board/UI_SaveArea.h"
 #include "economy/SystemPorting.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -29,6 +30,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/MyTool.h"
+#include "foundation/PanelManager.h"
 #include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/TimeManager.h"
@@ -628,9 +630,14 @@ void GameManager::OnTouchCard() {
         return;
     }
     if (hit.object && hit.object->name() == "ImageSaveFrame") {
-        // TODO(UI_SaveArea): while saveArea->addMark is active, PanelManager EnterPanel(PanelType::SaveArea)
-        // instead (the slot is bought first).
-        SaveCard();
+        // The slot's widget shows its purchase mark until the slot is bought for this level.
+        GameUIManager* ui = GameUIManager::Instance();
+        UI_SaveArea* slot = ui ? ui->saveArea.Get() : nullptr;
+        if (slot && slot->addMark && slot->addMark->activeSelf()) {
+            if (PanelManager* panels = PanelManager::instance.Get()) panels->EnterPanel(PanelType::SaveArea);
+        } else {
+            SaveCard();
+        }
     }
 }
 

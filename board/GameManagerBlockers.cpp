@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
+#include "foundation/EffectManager.h"
 
 using engine::Vector3;
 
@@ -99,12 +100,14 @@ void GameManager::PickKey(Card* cardTemp) {
         if (Card* card = picked.Get()) card->SetKey(false, false, group);
         ForGroup(tableCardList, CardType::Key, group, [group](Card& key) { key.SetKey(false, true, group); });
         if (Card* card = picked.Get()) PunchCard(*card);
-        ForGroup(tableCardList, CardType::Lock, group, [group](Card& lock) { lock.SetLock(false, true, group); });
+        ForGroup(tableCardList, CardType::Lock, group,
+                 [group](Card& lock) { lock.SetLock(false, true, group); });
     };
     // Runs with the picked card back on the table, so it gets its key back with the others.
     auto unDoEvent = [this, group] {
         ForGroup(tableCardList, CardType::Key, group, [group](Card& key) { key.SetKey(true, true, group); });
-        ForGroup(tableCardList, CardType::Lock, group, [group](Card& lock) { lock.SetLock(true, true, group); });
+        ForGroup(tableCardList, CardType::Lock, group,
+                 [group](Card& lock) { lock.SetLock(true, true, group); });
     };
     PickNormal(cardTemp, pickEvent, unDoEvent, 0);
 }
@@ -128,12 +131,13 @@ void GameManager::PickMossCard(Card* cardTemp) {
     const int direction = cardTemp->upDownValue;
     const bool turns = cardTemp->cardType == CardType::MossUpDown;
     // Counted by kind, so moss cards face down or covered keep their group's vines in place.
-    const bool otherMoss = std::any_of(tableCardList.begin(), tableCardList.end(), [&](const engine::Ref<Card>& ref) {
-        const Card* card = ref.Get();
-        return card && card != cardTemp &&
-               (card->cardType == CardType::Moss || card->cardType == CardType::MossUpDown) &&
-               card->specialValue == group;
-    });
+    const bool otherMoss =
+        std::any_of(tableCardList.begin(), tableCardList.end(), [&](const engine::Ref<Card>& ref) {
+            const Card* card = ref.Get();
+            return card && card != cardTemp &&
+                   (card->cardType == CardType::Moss || card->cardType == CardType::MossUpDown) &&
+                   card->specialValue == group;
+        });
     engine::Ref<Card> picked = cardTemp;
     auto setMoss = [picked, group, direction, turns](bool show, bool isAni) {
         Card* card = picked.Get();
@@ -144,13 +148,14 @@ void GameManager::PickMossCard(Card* cardTemp) {
             card->SetMoss(show, isAni, group);
     };
     auto setVines = [this, group](bool show) {
-        ForGroup(tableCardList, CardType::Vine, group, [group, show](Card& vine) { vine.SetVine(show, true, group); });
-        ForGroup(tableCardList, CardType::VineUpDown, group, [group, show](Card& vine) {
-            vine.SetVineUpDown(show, true, group, vine.upDownValue);
-        });
+        ForGroup(tableCardList, CardType::Vine, group,
+                 [group, show](Card& vine) { vine.SetVine(show, true, group); });
+        ForGroup(tableCardList, CardType::VineUpDown, group,
+                 [group, show](Card& vine) { vine.SetVineUpDown(show, true, group, vine.upDownValue); });
     };
     if (otherMoss) {
-        PickNormal(cardTemp, [setMoss] { setMoss(false, true); }, [setMoss] { setMoss(true, true); }, 0);
+        PickNormal(
+            cardTemp, [setMoss] { setMoss(false, true); }, [setMoss] { setMoss(true, true); }, 0);
         return;
     }
     // The last moss card of its group frees the group's vines.
@@ -308,7 +313,8 @@ void GameManager::PickJokerLeft(Card* cardTemp) {
     t.SetPosition(at);
     cardTemp->isUsed = true;
     cardTemp->SetOrder(kJokerOrderLift);
-    cardTemp->endPos = {usedPos.x, usedPos.y, -static_cast<float>(usedCardList.size()) * DataManager::cardHigh};
+    cardTemp->endPos = {usedPos.x, usedPos.y,
+                        -static_cast<float>(usedCardList.size()) * DataManager::cardHigh};
     engine::Tweens::LocalRotate(t, {0, 0, -720}, kJokerFlight, engine::RotateMode::FastBeyond360)
         .SetEase(engine::Ease::Linear);
     engine::Tweens::Move(t, cardTemp->endPos, kJokerFlight)
@@ -317,7 +323,8 @@ void GameManager::PickJokerLeft(Card* cardTemp) {
             *landed = true;
             if (Card* card = joker.Get()) card->SetOrder(-kJokerOrderLift);
         });
-    // TODO(EffectManager): EffectManager::instance->ShowJokerLightDelay(0.2), the light follows the joker.
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowBossCardCount(static_cast<int>(bossCardList.size()));
+    if (EffectManager* effects = EffectManager::instance.Get()) effects->ShowJokerLightDelay(0.2f);
+    if (GameUIManager* ui = GameUIManager::Instance())
+        ui->ShowBossCardCount(static_cast<int>(bossCardList.size()));
     currentValue = CardValueCode::JokerValue;
 }

@@ -28,7 +28,8 @@ void GameManager::OnPickComplete() {
         HaveCardToPick(isFail);
         if (isFail) {
             const int streakStillNeeded = targetCombo - currentTargetCombo;
-            if (currentTargetCombo < targetCombo && static_cast<int>(tableCardList.size()) < streakStillNeeded)
+            if (currentTargetCombo < targetCombo &&
+                static_cast<int>(tableCardList.size()) < streakStillNeeded)
                 StartSequence(Fail());
             else
                 StartSequence(AddMove());

@@ -15,6 +15,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Avatar.h"
 #include "foundation/DataManager.h"
+#include "foundation/EffectManager.h"
 
 using engine::Vector3;
 
@@ -157,9 +158,11 @@ void GameManager::DrawStockCard(std::function<void()> unDo, int combo, bool byPl
     handCardList.pop_back();
     Card* card = drawn.Get();
     if (!card) return;
-    for (engine::SpriteRenderer* sprite : card->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+    for (engine::SpriteRenderer* sprite :
+         card->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
         sprite->SetColor(engine::Color::White());
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowHandCardCount(static_cast<int>(handCardList.size()));
+    if (GameUIManager* ui = GameUIManager::Instance())
+        ui->ShowHandCardCount(static_cast<int>(handCardList.size()));
 
     RecordUnDo([this, drawn, unDo = std::move(unDo)] { UnDoDraw(drawn, unDo); });
     if (byPlayer) {
@@ -182,16 +185,15 @@ void GameManager::DrawStockCard(std::function<void()> unDo, int combo, bool byPl
     const Vector3 over{(usedPos.x + from.x) / 2, (usedPos.y + from.y) / 2, Depth(stock + waste) - 1};
     const Vector3 rest{usedPos.x, usedPos.y, Depth(waste)};
     engine::Ref<GameManager> self = this;
-    engine::Tweens::Path(t, {from, over, rest}, kDrawFlight)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (self) self->ShowDust({self->usedPos.x, self->usedPos.y, 0});
-        });
+    engine::Tweens::Path(t, {from, over, rest}, kDrawFlight).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (self) self->ShowDust({self->usedPos.x, self->usedPos.y, 0});
+    });
     // The drawn card arrives face up; with foresee on it already is, and the new stock top turns.
     Card* turning = card;
     if (canSeeNext) turning = handCardList.empty() ? nullptr : handCardList.back().Get();
     if (turning)
-        engine::Tweens::LocalRotate(turning->transform(), {0, -180, 0}, kTurnTime, engine::RotateMode::FastBeyond360)
+        engine::Tweens::LocalRotate(turning->transform(), {0, -180, 0}, kTurnTime,
+                                    engine::RotateMode::FastBeyond360)
             .SetDelay(kTurnDelay)
             .SetEase(engine::Ease::Linear);
 
@@ -319,7 +321,8 @@ void GameManager::PickTableCard(Card* card, std::function<void()> pickEvent, std
         ui->ChangeScore(currentScore);
         ui->ChangeCardBonus(1, from);
     }
-    // TODO(EffectManager): EffectManager::instance->ShowPickCardScoreEffect(points, from, 2, 1).
+    if (EffectManager* effects = EffectManager::instance.Get())
+        effects->ShowPickCardScoreEffect(points, from, 2, 1);
     if (card->isGold) {
         Avatar* mascot = Avatar::Instance();
         if (mascot && !blockerPick) mascot->DoSmile3(false);

@@ -62,8 +62,10 @@ void GameManager::SaveCard() {
                 if (!back) return;
                 engine::Transform& t = back->transform();
                 const size_t waste = usedCardList.size();
-                const Vector3 over{(usedPos.x + savePos.x) / 2, (usedPos.y + savePos.y) / 2, Depth(waste) - 2};
-                engine::Tweens::Path(t, {t.position(), over, {usedPos.x, usedPos.y, Depth(waste)}}, kSlotFlight)
+                const Vector3 over{(usedPos.x + savePos.x) / 2, (usedPos.y + savePos.y) / 2,
+                                   Depth(waste) - 2};
+                engine::Tweens::Path(t, {t.position(), over, {usedPos.x, usedPos.y, Depth(waste)}},
+                                     kSlotFlight)
                     .SetEase(engine::Ease::InOutQuad);
             },
             0);

@@ -47,8 +47,8 @@ void GameManager::RecordUnDo(std::function<void()> action) {
 }
 
 bool GameManager::UnDo() {
-    if (unDoEventList.empty() || unDoCurrentValue.empty() || unDoCurrentCombo.empty() || unDoTargetCombo.empty() ||
-        unDoCurrentLeaf.empty())
+    if (unDoEventList.empty() || unDoCurrentValue.empty() || unDoCurrentCombo.empty() ||
+        unDoTargetCombo.empty() || unDoCurrentLeaf.empty())
         return false;
     currentValue = Pop(unDoCurrentValue);
     // Shown without celebration, so restoring a streak of 5 does not clear the record.
@@ -77,7 +77,8 @@ void GameManager::UnDoDraw(const engine::Ref<Card>& card, const std::function<vo
     if (!drawn) return;
     if (canSeeNext && !handCardList.empty())
         if (Card* top = handCardList.back().Get())
-            engine::Tweens::LocalRotate(top->transform(), {0, 180, 0}, kTurnTime, engine::RotateMode::FastBeyond360)
+            engine::Tweens::LocalRotate(top->transform(), {0, 180, 0}, kTurnTime,
+                                        engine::RotateMode::FastBeyond360)
                 .SetDelay(kTurnDelay)
                 .SetEase(engine::Ease::Linear);
     TakeFromWaste(usedCardList, card);
@@ -85,7 +86,8 @@ void GameManager::UnDoDraw(const engine::Ref<Card>& card, const std::function<vo
     drawn->isUsed = false;
     // The bandage's or the save slot's own part of the move.
     if (unDo) unDo();
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowHandCardCount(static_cast<int>(handCardList.size()));
+    if (GameUIManager* ui = GameUIManager::Instance())
+        ui->ShowHandCardCount(static_cast<int>(handCardList.size()));
 
     engine::Transform& t = drawn->transform();
     const Vector3 from = t.position();
@@ -147,7 +149,8 @@ void GameManager::UnDoJokerLeft(const engine::Ref<Card>& card, bool landed) {
     TakeFromWaste(usedCardList, card);
     bossCardList.push_back(card);
     joker->isUsed = false;
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowBossCardCount(static_cast<int>(bossCardList.size()));
+    if (GameUIManager* ui = GameUIManager::Instance())
+        ui->ShowBossCardCount(static_cast<int>(bossCardList.size()));
 
     const Vector3 from = t.position();
     const size_t stock = handCardList.size();

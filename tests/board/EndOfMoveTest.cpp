@@ -100,15 +100,30 @@ TEST_F(EndOfMoveTest, TheDecisionAfterAMove) {
         {"nothing left, the parked Three fits the Two", 0, 0, 1, 0, 0, 0, false, false, 5, 3, -1, O::PlayOn},
         {"streak 5 of 8 with 3 cards left: continue", 8, 5, 1, 0, 0, 0, false, false, 5, -1, 3, O::Continue},
         {"streak 5 of 8 with 2 cards left: lost", 8, 5, 1, 0, 0, 0, false, false, 5, -1, 2, O::Loss},
-        {"streak 8 of 8 reached, 1 card left: continue", 8, 8, 1, 0, 0, 0, false, false, 5, -1, 1, O::Continue},
+        {"streak 8 of 8 reached, 1 card left: continue", 8, 8, 1, 0, 0, 0, false, false, 5, -1, 1,
+         O::Continue},
     };
     for (const Case& c : cases) {
         Play(Table());
         const Outcome outcome = Decide(c);
-        EXPECT_EQ(outcome, c.expected) << c.what << ": " << Name(outcome) << " instead of " << Name(c.expected);
+        EXPECT_EQ(outcome, c.expected)
+            << c.what << ": " << Name(outcome) << " instead of " << Name(c.expected);
         board->ResetData();
         mascot->DoIdle();
     }
+}
+
+TEST_F(EndOfMoveTest, ALevelThatHasEndedTakesNoSecondEnding) {
+    Play(Table());
+    board->targetCard = 0;
+    board->blueCardCount = 0;
+    board->OnPickComplete();
+    ASSERT_TRUE(board->isGameOver);
+    ASSERT_EQ(Pose(), "smile4");
+    // A widget's tap after the win would otherwise read a loss into the same level.
+    board->blueCardCount = 1;
+    board->OnPickComplete();
+    EXPECT_EQ(Pose(), "smile4");
 }
 
 TEST_F(EndOfMoveTest, PlayableCardsAreTheUncoveredUnblockedOnesThatFitTheOpenOrTheParkedCard) {

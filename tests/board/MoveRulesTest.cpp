@@ -34,11 +34,14 @@ TEST(MatchRuleTest, OneUpOrDownWithKingAndAceNeighboursAndJokersFittingAll) {
         bool fits;
     };
     const Case cases[] = {
-        {11, 12, true},  {0, 12, true},    {100, 12, true}, {5, 12, false},   // King open: Queen, Ace, joker
-        {12, 0, true},   {1, 0, true},     {2, 0, false},   {0, 0, false},    // Ace open: King, Two
-        {7, 6, true},    {5, 6, true},     {8, 6, false},                     //
-        {3, 100, true},  {100, 100, true},                                    // a joker open fits anything
-        {5, -100, false}, {0, -100, false}, {12, -100, false}, {100, -100, true},  // before the first draw
+        {11, 12, true},    {0, 12, true},    {100, 12, true},
+        {5, 12, false},  // King open: Queen, Ace, joker
+        {12, 0, true},     {1, 0, true},     {2, 0, false},
+        {0, 0, false},                                       // Ace open: King, Two
+        {7, 6, true},      {5, 6, true},     {8, 6, false},  //
+        {3, 100, true},    {100, 100, true},                 // a joker open fits anything
+        {5, -100, false},  {0, -100, false}, {12, -100, false},
+        {100, -100, true},  // before the first draw
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameManager::IsMatch(c.value, c.open), c.fits) << c.value << " on " << c.open;
@@ -52,9 +55,9 @@ TEST(PickPointsTest, StreakAndGoldCountWithADoubleForABlueCard) {
         int points;
     };
     const Case cases[] = {
-        {false, 1, 0, false, 100}, {false, 1, 0, true, 200},  // the first card after a draw
-        {false, 5, 0, false, 300}, {false, 5, 0, true, 600},  // the fifth in a row
-        {true, 3, 0, false, 1000}, {true, 1, 1, false, 1500}, // first and second gold card
+        {false, 1, 0, false, 100}, {false, 1, 0, true, 200},   // the first card after a draw
+        {false, 5, 0, false, 300}, {false, 5, 0, true, 600},   // the fifth in a row
+        {true, 3, 0, false, 1000}, {true, 1, 1, false, 1500},  // first and second gold card
         {true, 1, 0, true, 2000},  {true, 1, 1, true, 3000},  {true, 4, 2, true, 4000},
     };
     for (const Case& c : cases)
@@ -220,6 +223,20 @@ TEST_F(MoveRulesTest, ABonusCardOnTheTableWithTheStockEmptyDrawsNothing) {
     EXPECT_EQ(board->currentValue, 5);
     EXPECT_FALSE(bonus->isUsed);
     EXPECT_TRUE(board->unDoEventList.empty());
+}
+
+TEST_F(MoveRulesTest, ABonusCardDrawnByThePlayerClearsTheUndoRecordAndShowsItsMarks) {
+    Play(RowLevel(1, 2, {1, 3}, {5, CardValueCode::RedBonus, 9}, {6, 12}));
+    Pick(At(0, 0, 0));
+    ASSERT_FALSE(board->unDoEventList.empty());
+    Card* bonus = board->handCardList.back().Get();
+    ASSERT_EQ(bonus->cardType, CardType::RedBonus);
+    Draw();
+    EXPECT_EQ(Open(), bonus);
+    EXPECT_TRUE(board->unDoEventList.empty());
+    EXPECT_FALSE(board->UnDo());
+    ASSERT_TRUE(bonus->specialCardGo);
+    EXPECT_TRUE(bonus->specialCardGo->transform().GetChild(0)->gameObject()->activeSelf());
 }
 
 TEST_F(MoveRulesTest, TheStreakKeepsTheDaysBestForTheDailyTaskWhileItIsUnclaimed) {

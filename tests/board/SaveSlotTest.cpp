@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/GameManager.h"
+#include "board/GameUIManager.h"
+#include "board/UI_SaveArea.h"
 #include "engine/camera/BoxCollider.h"
 #include "tests/board/RulesFixture.h"
 
@@ -127,6 +129,37 @@ TEST_F(SaveSlotTest, ATapOnTheSlotFrameParksAndAnEmptyStockParksNothing) {
     board->canSave = false;
     board->SaveCard();
     EXPECT_EQ(board->savedCard.Get(), nullptr);
+}
+
+TEST_F(SaveSlotTest, BeforeTheFirstDrawThereIsNoOpenCardToPark) {
+    WriteLevel(7, RowLevel(1, 2, {1, 3}, {5, 9}, {6, 12}));
+    StartLevel(7, 3);
+    ASSERT_TRUE(board->usedCardList.empty());
+    board->SaveCard();
+    EXPECT_EQ(board->savedCard.Get(), nullptr);
+    EXPECT_EQ(board->handCardList.size(), 2u);
+    EXPECT_TRUE(board->usedCardList.empty());
+}
+
+TEST_F(SaveSlotTest, AFrameTapOnASlotStillForSaleParksNothing) {
+    Play(RowLevel(1, 2, {1, 3}, {5, 9}, {6, 12}));
+    engine::GameObject* display = scene().CreateObject("GameUIManager");
+    GameUIManager* ui = display->AddComponent<GameUIManager>();
+    engine::GameObject* widget = scene().CreateObject("SaveArea", display);
+    ui->saveArea = widget->AddComponent<UI_SaveArea>();
+    ui->saveArea->addMark = scene().CreateObject("AddMark", widget);
+    engine::GameObject* frame = scene().CreateObject("ImageSaveFrame");
+    frame->transform().SetPosition(board->savePos + Vector3{0, 2.5f, 0});
+    frame->AddComponent<engine::BoxCollider>(Vector3{1.4f, 1.4f, 0.2f});
+    game->Frames(1);
+
+    game->TapWorld(frame->transform().position());
+    EXPECT_EQ(board->savedCard.Get(), nullptr);
+    EXPECT_EQ(board->currentValue, 5);
+    // Bought: the mark goes and the slot works.
+    ui->saveArea->addMark->SetActive(false);
+    game->TapWorld(frame->transform().position());
+    EXPECT_NE(board->savedCard.Get(), nullptr);
 }
 
 }  // namespace

@@ -172,6 +172,21 @@ TEST_F(UndoTest, ALeftJokerTakenBackReturnsToItsPileAndTheOpenCardBeforeIt) {
     EXPECT_EQ(Open(), joker);
 }
 
+TEST_F(UndoTest, ALeftJokerTakenBackInFlightDrawsAtItsOwnOrderAgain) {
+    LevelData level = RowLevel(1, 2, {1, 3}, {5, 9}, {6, 12});
+    level.bossCardCount = 1;
+    Play(level);
+    Card* joker = board->bossCardList.back().Get();
+    const int order = joker->top->sortingOrder();
+    Tap(joker);
+    ASSERT_EQ(joker->top->sortingOrder(), order + GameManager::kJokerOrderLift);
+    ASSERT_TRUE(board->UnDo());
+    Settle();
+    EXPECT_EQ(joker->top->sortingOrder(), order);
+    Pick(joker);
+    EXPECT_EQ(joker->top->sortingOrder(), order);
+}
+
 TEST_F(UndoTest, EveryUndoGivesTheKelpAndChainCountersTheirValuesBeforeTheMove) {
     LevelData level = RowLevel(1, 4, {1, 61, 57, 3}, {5, 9}, {6, 2, 2, 12});
     level.kelpMax = 2;
