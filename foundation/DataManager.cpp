@@ -1,6 +1,7 @@
 #include "foundation/DataManager.h"
 
 #include "board/LevelLoader.h"
+#include "rewards/SpinIcon.h"
 
 #include <algorithm>
 #include <climits>
@@ -206,7 +207,8 @@ void DataManager::WriteFirstRunDefaults() {
         store.SetInt("SpinMinute", now.minute);
         store.SetInt("SpinSecond", now.second);
     }
-    // TODO(SpinIcon): SpinIcon::SetSpinEndTime(0) — no lucky-spin event running ("spin_end" = now).
+    // No lucky-spin event running: it ends now.
+    SpinIcon::SetSpinEndTime(0);
     // TODO(JackpotModle): JackpotModle::Instance().ChangeFreeCount(1) — the first free jackpot drop.
 }
 

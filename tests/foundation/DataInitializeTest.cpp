@@ -80,6 +80,7 @@ TEST_F(DataInitializeTest, FreshInstallGetsExactlyTheFirstRunState) {
         {"SpinHour", "i:12"},
         {"SpinMinute", "i:0"},
         {"SpinSecond", "i:6"},
+        {"spin_end", "s:638452368060000000"},  // the lucky spin ends now: 2024-03-05 12:00:06
         // The daily tasks of a store that never had a day.
         {"ThougthNewLevel", "i:0"},
         {"CompleteCombo", "i:0"},
