@@ -393,18 +393,21 @@ const TextRenderer::CachedGlyph* TextRenderer::GlyphOf(TTF_Font* font, char32_t 
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
     if (!IsSpace(codepoint)) {
-        SurfacePtr s(TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}));
-        if (s) {
-            g.width = s->w;
-            g.height = s->h;
-            g.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-            if (g.texture) {
-                SDL_SetTextureBlendMode(g.texture.get(), SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(g.texture.get(), SDL_ScaleModeLinear);
-            }
-        }
+        Upload(TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}), g);
     }
     return &glyphs_.emplace(key, std::move(g)).first->second;
+}
+
+// A rendered white picture becomes the glyph's texture, blended and smoothly scaled; the colour is a tint.
+void TextRenderer::Upload(SDL_Surface* rendered, CachedGlyph& glyph) {
+    SurfacePtr s(rendered);
+    if (!s) return;
+    glyph.width = s->w;
+    glyph.height = s->h;
+    glyph.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (!glyph.texture) return;
+    SDL_SetTextureBlendMode(glyph.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(glyph.texture.get(), SDL_ScaleModeLinear);
 }
 
 bool TextRenderer::NeedsShaping(const Piece& piece) {
@@ -420,16 +423,7 @@ const TextRenderer::CachedGlyph* TextRenderer::ShapedOf(TTF_Font* font, const st
     if (shaped_.size() >= kMaxBlocks) shaped_.clear();
     CachedGlyph g;
     g.advance = TextWidth(font, text);
-    SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (s) {
-        g.width = s->w;
-        g.height = s->h;
-        g.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-        if (g.texture) {
-            SDL_SetTextureBlendMode(g.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(g.texture.get(), SDL_ScaleModeLinear);
-        }
-    }
+    Upload(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}), g);
     return &shaped_.emplace(std::move(key), std::move(g)).first->second;
 }
 

@@ -97,6 +97,7 @@ private:
     bool Layout(const Style& style, std::vector<Line>& lines, int& width, int& height, bool& colored);
     const CachedGlyph* GlyphOf(TTF_Font* font, char32_t codepoint);
     const CachedGlyph* ShapedOf(TTF_Font* font, const std::string& text);
+    void Upload(SDL_Surface* rendered, CachedGlyph& glyph);
     static bool NeedsShaping(const Piece& piece);
     static std::string KeyOf(const Style& style, bool withColor);
 
