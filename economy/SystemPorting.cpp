@@ -7,6 +7,8 @@
 #include "engine/store/Preferences.h"
 #include "foundation/DataManager.h"
 #include "foundation/LevelDataManager.h"
+#include "foundation/PanelManager.h"
+#include "foundation/PanelType.h"
 
 namespace {
 
@@ -130,6 +132,7 @@ void SystemPorting::OpenVideoAd() {
 }
 
 void SystemPorting::BuyItem(int itemIndex) {
-    // TODO(PanelManager): open the waiting panel first: PanelManager::EnterPanel(PanelType::Wait).
+    // The waiting panel covers the screen until the store answers (it closes itself after a while).
+    if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::Wait);
     SendMesseageToAndroid(static_cast<int>(AndroidMessageCode::Buy) + itemIndex);
 }

@@ -15,6 +15,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/LocalClock.h"
+#include "foundation/AudioManager.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/Utility.h"
 
@@ -264,9 +265,11 @@ int DataManager::GetGoldCount() {
 }
 
 bool DataManager::ChangeGoldCount(int goldChangeCount) {
-    // TODO(AudioManager): AudioManager::PlaySound(SoundName::UseGold) when goldChangeCount < 0.
     const int result = Sum(GetGoldCount(), goldChangeCount);
     if (result < 0) return false;
+    // The spend sounds only when coins really leave the balance: a refused spend changes nothing.
+    if (goldChangeCount < 0)
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::UseGold);
     Store().SetInt("Gold", result);
     if (goldChangeCount <= 0)
         SystemPorting::OnUse("coin", -goldChangeCount);

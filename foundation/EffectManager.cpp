@@ -126,8 +126,9 @@ void EffectManager::EnsureTemplates() {
         jokerLightPrefab = SpriteEffect(s, holder(), "JokerLight", "effect_joker_light", {2.6f, 3.4f}, 0.8f);
     if (!levelTool1Prefab)
         levelTool1Prefab = SpriteEffect(s, holder(), "LevelTool1", "effect_sweep", {5, 32}, 0);
+    // The board removes the hand effect when it has run its path, which may take longer than a second.
     if (!passGameHandEffect)
-        passGameHandEffect = SpriteEffect(s, holder(), "PassGameHand", "effect_star", {1.5f, 1.5f}, 1);
+        passGameHandEffect = SpriteEffect(s, holder(), "PassGameHand", "effect_star", {1.5f, 1.5f}, 0);
     if (!passGameBossEffect)
         passGameBossEffect = SpriteEffect(s, holder(), "PassGameBoss", "effect_star", {1.5f, 1.5f}, 1);
     if (!goldAddEffect) goldAddEffect = SpriteEffect(s, holder(), "GoldAdd", "effect_gold", {1.2f, 1.2f}, 1);

@@ -113,8 +113,6 @@ void Menu::OnEnable() {
     goldChanged_ = DataManager::OnGoldChange.Subscribe([this] { RefreshCounters(); });
     starsChanged_ = StarChestModel::Instance().actionStarChanged.Subscribe([this] { RefreshCounters(); });
     // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
-    // TODO(LivesModel display): the lives counter of the lives display drives the refill once a second;
-    // until it exists the count shown here is refreshed on each arrival only.
 
     if (engine::GameObject* welcome = objWelcome) {
         engine::KeyValueStore& store = engine::Preferences::Store();
@@ -249,7 +247,6 @@ void Menu::RefreshContent() {
 }
 
 void Menu::RefreshCounters() {
-    if (engine::Text* text = textLives) text->SetText(std::to_string(LivesModel::Instance().CurrentLives()));
     if (engine::Text* text = textCoins) text->SetText(std::to_string(DataManager::GetGoldCount()));
     if (engine::Text* text = textChestStars)
         text->SetText(std::to_string(StarChestModel::Instance().GetStarCount()) + "/" +

@@ -53,8 +53,7 @@ public:
     engine::Ref<engine::GameObject> transformStartPos;
     std::array<engine::Ref<engine::GameObject>, 3> transformstarStayPos;
     engine::Ref<engine::GameObject> transformStarEndPos;
-    // The counters of the screen's top bar; any may be missing.
-    engine::Ref<engine::Text> textLives;
+    // The counters of the screen's top bar; any may be missing. The lives counter draws itself.
     engine::Ref<engine::Text> textCoins;
     engine::Ref<engine::Text> textChestStars;
 
@@ -82,7 +81,7 @@ public:
     // Scales a sprite object so that it covers the main camera's view, and centres it on the camera,
     // keeping its own depth.
     static void MatchingAnimatorToCamera(engine::GameObject* obj);
-    // The counters of lives, coins and chest stars.
+    // The counters of coins and chest stars.
     void RefreshCounters();
 
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/DoubleSeed.h"
 #include "board/GameManager.h"
 #include "economy/SystemPorting.h"
 #include "engine/core/Loop.h"
@@ -47,6 +48,12 @@ engine::KeyValueStore& Store() {
     return engine::Preferences::Store();
 }
 
+// The board's double-seed offer is switched off while this panel is open; switched on again it
+// refreshes itself, so it shows only when it is due.
+void ShowDoubleSeed(bool on) {
+    if (DoubleSeed* offer = DoubleSeed::Instance()) offer->gameObject()->SetActive(on);
+}
+
 }  // namespace
 
 std::string PanelContinue::TodayAddByVideoKey() {
@@ -87,7 +94,7 @@ void PanelContinue::OnEnter() {
         engine::Transform& t = image->transform();
         for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject()->SetActive(red);
     }
-    // TODO(DoubleSeed): hide the board's double-seed button while the offer is open.
+    ShowDoubleSeed(false);
 
     const int owned = DataManager::GetToolCount(kAdd5CardsIndex);
     if (owned <= 0) ++count;
@@ -166,7 +173,7 @@ void PanelContinue::OnExit() {
     countdown.Kill();
     CancelInvoke("RefreshWinCards");
     gameObject()->SetActive(false);
-    // TODO(DoubleSeed): show the board's double-seed button again.
+    ShowDoubleSeed(true);
 }
 
 void PanelContinue::RefreshWinCards() {

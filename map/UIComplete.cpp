@@ -13,6 +13,7 @@
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/SceneMngr.h"
+#include "foundation/ScoreAdd.h"
 #include "localization/MultiLanguage.h"
 #include "map/Menu.h"
 #include "rewards/PanelDailyTask.h"
@@ -44,8 +45,7 @@ void UIComplete::OnEnter() {
         MultiLanguage::SetFont(text);
     }
     if (engine::Text* text = textScore) {
-        // TODO(ScoreAdd): ScoreAdd::StartAdding(textScore, CurrentScore) counts it up from 0.
-        text->SetText(std::to_string(levels.CurrentScore()));
+        ScoreAdd::Instance().StartAdding(text, levels.CurrentScore());
         MultiLanguage::SetFont(text);
     }
 

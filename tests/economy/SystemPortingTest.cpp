@@ -11,8 +11,15 @@
 #include "engine/android/AndroidSide.h"
 #include "engine/android/RecordingAndroidSide.h"
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/PanelBase.h"
+#include "foundation/PanelManager.h"
+#include "foundation/PanelType.h"
+#include "foundation/layouts/LayoutKit.h"
 
 namespace {
 
@@ -94,6 +101,33 @@ TEST_F(SystemPortingTest, EachOperationIsOneCallOfTheAndroidClass) {
         c.operation();
         EXPECT_EQ(side->calls(), std::vector<AndroidCall>{c.expected});
     }
+}
+
+TEST_F(SystemPortingTest, APurchaseOpensTheWaitingPanelAndAsksTheStore) {
+    // A stand-in for the waiting panel unless the game's own is registered; it builds only here.
+    static bool building = false;
+    const std::string name(PanelTypeName(PanelType::Wait));
+    if (!engine::Scene::HasLayout(name))
+        engine::Scene::RegisterLayout(name, [name](engine::Scene& scene, engine::GameObject* parent) {
+            if (!building) return static_cast<engine::GameObject*>(nullptr);
+            engine::GameObject* root = LayoutKit::FullScreen(scene, parent, name);
+            root->AddComponent<PanelBase>();
+            return root;
+        });
+    building = true;
+    {
+        engine::Loop loop;
+        engine::GameObject* canvas = loop.scene().CreateObject("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        PanelManager* panels =
+            LayoutKit::FullScreen(loop.scene(), canvas, "PanelManager")->AddComponent<PanelManager>();
+        loop.Step(0.01f);
+        SystemPorting::BuyItem(3);
+        PanelBase* top = panels->TopPanel();
+        EXPECT_EQ(top ? top->gameObject()->name() : "", name);
+        EXPECT_EQ(side->calls(), std::vector<AndroidCall>{SaveParam(53)});
+    }
+    building = false;
 }
 
 TEST_F(SystemPortingTest, EveryFailureOfTheAndroidSideIsSwallowed) {

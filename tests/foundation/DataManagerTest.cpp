@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSink.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioSink.h"
+#include "engine/core/Loop.h"
+#include "foundation/AudioManager.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/TickStamp.h"
 #include "tests/foundation/SavedStateFixture.h"
@@ -271,22 +277,51 @@ struct GoldCase {
     bool written;
     int after;
     std::vector<engine::AndroidCall> reports;
+    bool spendSound;
+};
+
+// The sound manager as the scene sets it up, its named effects on the first child's source.
+struct SoundScene {
+    SoundScene() {
+        engine::AudioSink::SetCurrent(&sink);
+        engine::GameObject* object = loop.scene().CreateObject("AudioManager");
+        object->SetActive(false);
+        loop.scene().CreateObject("SoundSource", object)->AddComponent<engine::AudioSource>();
+        loop.scene().CreateObject("MusicSource", object)->AddComponent<engine::AudioSource>("Music/BGM");
+        object->AddComponent<AudioManager>();
+        object->SetActive(true);
+    }
+    ~SoundScene() { engine::AudioSink::SetCurrent(nullptr); }
+    SoundScene(const SoundScene&) = delete;
+    SoundScene& operator=(const SoundScene&) = delete;
+
+    int Played(const std::string& name) const {
+        const auto shots = sink.CallsOf(engine::AudioCall::Kind::OneShot);
+        return static_cast<int>(std::count_if(shots.begin(), shots.end(), [&](const engine::AudioCall& call) {
+            return call.name.find(name) != std::string::npos;
+        }));
+    }
+
+    engine::RecordingAudioSink sink;
+    engine::Loop loop;
 };
 
 TEST_F(DataManagerTest, CoinChangesAreWrittenReportedAndAnnounced) {
     using engine::AndroidCall;
     const std::vector<GoldCase> cases = {
-        {"gain", 30, 25, true, 55, {AndroidCall{"onReward", {std::string("coin"), 25}}}},
-        {"spend", 30, -20, true, 10, {AndroidCall{"onUse", {std::string("coin"), 20}}}},
-        {"whole balance", 30, -30, true, 0, {AndroidCall{"onUse", {std::string("coin"), 30}}}},
-        {"nothing", 30, 0, true, 30, {AndroidCall{"onUse", {std::string("coin"), 0}}}},
-        // More than the balance: nothing is spent, so nothing is reported or announced.
-        {"spend too large", 30, -50, false, 30, {}},
+        {"gain", 30, 25, true, 55, {AndroidCall{"onReward", {std::string("coin"), 25}}}, false},
+        {"spend", 30, -20, true, 10, {AndroidCall{"onUse", {std::string("coin"), 20}}}, true},
+        {"whole balance", 30, -30, true, 0, {AndroidCall{"onUse", {std::string("coin"), 30}}}, true},
+        {"nothing", 30, 0, true, 30, {AndroidCall{"onUse", {std::string("coin"), 0}}}, false},
+        // More than the balance: nothing is spent, so nothing is reported, announced or heard.
+        {"spend too large", 30, -50, false, 30, {}, false},
     };
+    SoundScene sounds;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         store().SetInt("Gold", c.before);
         android->Clear();
+        sounds.sink.Clear();
         std::vector<int> seen;
         auto subscription =
             DataManager::OnGoldChange.Subscribe([&] { seen.push_back(store().GetInt("Gold")); });
@@ -294,6 +329,7 @@ TEST_F(DataManagerTest, CoinChangesAreWrittenReportedAndAnnounced) {
         EXPECT_EQ(store().GetInt("Gold"), c.after);
         EXPECT_EQ(android->calls(), c.reports);
         EXPECT_EQ(seen, c.written ? std::vector<int>{c.after} : std::vector<int>{});
+        EXPECT_EQ(sounds.Played("UseGold"), c.spendSound ? 1 : 0);
     }
 }
 

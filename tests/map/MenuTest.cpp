@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/TopLivesItem.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelPause.h"
 #include "foundation/TimeManager.h"
+#include "localization/MultiLanguage.h"
 #include "rewards/DailyLoginMode.h"
 #include "rewards/StarChestModel.h"
 #include "tests/map/LevelScreenFixture.h"
@@ -326,6 +329,33 @@ TEST_F(MenuSceneTest, TheServerTimeMakesAPassOnlyWhileTheScreenShows) {
     game->scene().Find("/Level", true)->SetActive(false);
     TimeManager::notifyNetworkTimeGot.Raise();
     EXPECT_EQ(store().GetInt(Menu::kChickenHasOpenKey), 0);
+}
+
+TEST_F(MenuSceneTest, TheTopBarsLivesCounterFollowsTheLivesAndItsTapOpensTheLivesShop) {
+    const std::string path = "/Level/LevelCanvas/Menu/TopBar/Lives";
+    engine::GameObject* object = game->scene().Find(path);
+    ASSERT_NE(object, nullptr);
+    TopLivesItem* counter = object->GetComponent<TopLivesItem>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->textLivesCount->text(), "5");
+    EXPECT_EQ(counter->textCountDown->text(), MultiLanguage::GetLanguageStringById(3));
+    EXPECT_FALSE(counter->textUnlimited->activeInHierarchy());
+
+    // A life lost on the board shows within a second, with the refill's countdown.
+    ASSERT_TRUE(LivesModel::Instance().SubtracALife());
+    game->Advance(1.0);
+    EXPECT_EQ(counter->textLivesCount->text(), "4");
+    EXPECT_EQ(counter->textCountDown->text(), "30:00");
+
+    // The title overlay covers the screen until the player leaves it.
+    game->scene().Find("/Level/LevelCanvas/StartGamePanel", true)->SetActive(false);
+    game->audio().Clear();
+    ASSERT_TRUE(game->PressButton(path));
+    EXPECT_EQ(TopStackPanel(), "LivesShop");
+    const auto& calls = game->audio().calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& call) {
+        return call.name.find("button_taped") != std::string::npos;
+    }));
 }
 
 TEST_F(MenuSceneTest, ACoverPictureFillsTheCameraViewAndCentresOnIt) {

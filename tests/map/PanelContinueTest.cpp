@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/DoubleSeed.h"
 #include "tests/map/LevelEndFixture.h"
 
 namespace maptest {
@@ -55,6 +56,30 @@ TEST_F(PanelContinueTest, ThePriceRisesByThirtyAtEachShowingWithoutAnOwnedAdd5Ca
             EXPECT_FALSE(OfferShown());
         }
     }
+}
+
+TEST_F(PanelContinueTest, TheBoardsDoubleSeedOfferStepsAsideWhileTheOfferIsOpen) {
+    // Six open levels and a video ready: the board shows its double-seed offer.
+    struct VideoReset {
+        ~VideoReset() { DoubleSeed::isVideoReady = nullptr; }
+    } videoReset;
+    DoubleSeed::isVideoReady = [] { return true; };
+    StartLevel(6, 6);
+    DoubleSeed* seeds = DoubleSeed::Instance();
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_TRUE(seeds->slot->activeInHierarchy());
+
+    NoMoveLeft();
+    ASSERT_TRUE(OfferShown());
+    EXPECT_FALSE(seeds->slot->activeInHierarchy());
+    CloseOffer();
+    EXPECT_TRUE(seeds->slot->activeInHierarchy());
+
+    // Back on, the offer refreshes itself: without a ready video it stays hidden.
+    DoubleSeed::isVideoReady = nullptr;
+    NoMoveLeft();
+    CloseOffer();
+    EXPECT_FALSE(seeds->slot->activeInHierarchy());
 }
 
 TEST_F(PanelContinueTest, AShowingWithAnOwnedAdd5CardsIsFreeAndDoesNotRaiseLaterPrices) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/map/LevelEndFixture.h"
 
@@ -72,6 +74,93 @@ TEST_F(UICompleteTest, AWinClearsTheBoardForPointsThenSavesTheFinalResultOnce) {
 
 // The left joker pile is counted beside the stock; with an empty stock it used to outlast the
 // clearing, and the screen saved a score without its last points.
+TEST_F(UICompleteTest, TheScreenCountsTheScoreUpFromZeroToTheLevelsScore) {
+    StartLevel(6, 6);
+    Win(1000);
+    for (int i = 0; i < 1500 && !CompleteShown(); ++i) game->Frames(1);
+    ASSERT_TRUE(CompleteShown());
+    const int score = LevelDataManager::Instance().CurrentScore();
+    ASSERT_GT(score, 1000);
+    engine::GameObject* label = game->scene().Find("/PopupCanvas/UIPanelViews/UIComplete/Panel/TextScore");
+    ASSERT_NE(label, nullptr);
+    const engine::Text* text = label->GetComponent<engine::Text>();
+
+    // 51 even steps 0.015 s apart, each shown, then the score itself.
+    std::vector<int> shown{std::stoi(text->text())};
+    for (int i = 0; i < 150; ++i) {
+        game->Frames(1);
+        if (std::stoi(text->text()) != shown.back()) shown.push_back(std::stoi(text->text()));
+    }
+    EXPECT_EQ(shown.front(), score / 51);
+    EXPECT_EQ(shown.back(), score);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GE(shown.size(), 40u);
+}
+
+// Where the board's clearing at a win shows its points: each left table card and left joker one unit
+// above it, each stock card three units above the stock, while the hand winds up from the stock.
+TEST_F(UICompleteTest, TheClearingShowsEachCardsPointsRisingWhereItWas) {
+    StartLevel(6, 6);
+    std::vector<engine::Vector3> expected;
+    for (size_t i = board->tableCardList.size(); i-- > 0;)
+        expected.push_back(board->tableCardList[i]->transform().position() + engine::Vector3{0, 1, 0});
+    const engine::Vector3 joker =
+        board->bossCardList.back()->transform().position() + engine::Vector3{0, 1, 0};
+    const size_t stock = board->handCardList.size();
+    ASSERT_GT(stock, 1u);
+    ASSERT_LT(stock, 9u);  // the hand takes 1 s
+    Win(0);
+
+    // Every popup once, at the place it was shown first.
+    std::vector<engine::ObjectId> seen;
+    std::vector<engine::Vector3> starts;
+    engine::Ref<engine::GameObject> hand;
+    bool handSeen = false;
+    engine::Vector3 handStart, handLast;
+    for (int frame = 0; frame < 800 && !CompleteShown(); ++frame) {
+        game->Frames(1);
+        for (engine::Transform* root : game->scene().roots()) {
+            engine::GameObject* object = root->gameObject();
+            if (!object->IsAlive()) continue;
+            if (object->name() == "PassGameHand" && !handSeen) {
+                handSeen = true;
+                hand = object;
+                handStart = root->position();
+            }
+            if (object->name() != "ImageNumber" && object->name() != "ScoreBlue") continue;
+            if (std::find(seen.begin(), seen.end(), object->id()) != seen.end()) continue;
+            seen.push_back(object->id());
+            starts.push_back(root->position());
+        }
+        if (hand) handLast = hand->transform().position();
+    }
+    ASSERT_TRUE(CompleteShown());
+    ASSERT_EQ(starts.size(), expected.size() + 1 + stock);
+    // The table cards first, 0.15 s apart, then the left joker beside the stock's points.
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(starts[i].x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(starts[i].y, expected[i].y, 1e-3) << i;
+    }
+    const auto isJoker = [&](const engine::Vector3& p) {
+        return std::abs(p.x - joker.x) < 1e-3f && std::abs(p.y - joker.y) < 1e-3f;
+    };
+    EXPECT_EQ(std::count_if(starts.begin() + static_cast<long>(expected.size()), starts.end(), isJoker), 1);
+    const engine::Vector3 stockAt = board->handPos + engine::Vector3{0, 3, 0};
+    EXPECT_EQ(std::count_if(starts.begin() + static_cast<long>(expected.size()), starts.end(),
+                            [&](const engine::Vector3& p) {
+                                return std::abs(p.x - stockAt.x) < 1e-3f && std::abs(p.y - stockAt.y) < 1e-3f;
+                            }),
+              static_cast<long>(stock));
+
+    // The hand set out from the first point of its path and was gone once it had run it to the last.
+    ASSERT_TRUE(handSeen);
+    EXPECT_FALSE(hand);
+    EXPECT_NEAR(handStart.x, 1.2f, 0.05f);
+    EXPECT_NEAR(handStart.y, -11, 0.05f);
+    EXPECT_NEAR(handLast.x, -1.8f, 0.1f);
+    EXPECT_NEAR(handLast.y, -7, 0.1f);
+}
+
 TEST_F(UICompleteTest, TheSavedScoreIncludesEveryLeftJokerEvenWhenThePileOutlastsTheStock) {
     StartLevel(6, 6, boardtest::TinyLevel().Set("bossCardCount", "6"));
     ASSERT_EQ(board->bossCardList.size(), 6u);
