@@ -2,10 +2,12 @@
 
 #include "board/GameManager.h"
 #include "board/GameUIManagerLayout.h"
+#include "economy/layouts/EconomyLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
 #include "map/layouts/EndLayouts.h"
 #include "map/layouts/MapLayouts.h"
+#include "rewards/layouts/RewardLayouts.h"
 
 #include <string>
 
@@ -198,6 +200,8 @@ void GameScene::RegisterResources() {
     PanelLayouts::Register();
     MapLayouts::Register();
     EndLayouts::Register();
+    EconomyLayouts::Register();
+    RewardLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();

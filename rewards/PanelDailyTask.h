@@ -1,12 +1,20 @@
 #pragma once
 // The three daily tasks (win 10 levels, reach a streak of 15, use 3 boosters), 10 coins each once a
-// day. For now only their saved counters and rules: the targets, the collected flags, the limits of
-// the counters' writers and the saved steps of a collection. The panel and its two level-side
-// buttons come with the level-screen work. The counters go back to 0 at start-up on a new date
-// (DataManager::ResetTaskData).
+// day: the stack panel (PanelType::DailyTask) that shows each task's progress and collects its reward,
+// and the saved counters and rules its writers share. The counters go back to 0 at start-up on a new
+// date (DataManager::ResetTaskData).
+#include <array>
 #include <string>
 
-class PanelDailyTask {
+#include "engine/math/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/PanelBase.h"
+
+class PanelDailyTask : public PanelBase {
 public:
     static constexpr int kTaskCount = 3;
     // By task: levels won today, best streak today, boosters used today.
@@ -15,6 +23,24 @@ public:
                                                             "Bonus3Times"};
     static constexpr const char* kCollectedKey = "DailyTaskBonus";  // + task index
     static constexpr int kRewardCoins = 10;
+    static constexpr const char* kRewardItem = "daily_coin_";  // + task index
+
+    // ---- Set in the layout, one per task ----
+    std::array<engine::Ref<engine::Text>, kTaskCount> sliderText;
+    std::array<engine::Ref<engine::Image>, kTaskCount> sliderImage;
+    std::array<engine::Ref<engine::Button>, kTaskCount> collectButton;
+    std::array<engine::Ref<engine::GameObject>, kTaskCount> mark;
+    // The grey look of a button that cannot be pressed, a tint of its picture; normal is untinted.
+    engine::Color materialGray{0.55f, 0.55f, 0.55f, 1};
+
+    void OnEnter() override;
+    // Draws the three rows.
+    void ShowTask();
+    // The collect button of row index: 10 coins through the reward panel, and the task is done for
+    // the day.
+    void Collect(int index);
+    // The close button.
+    void Exit();
 
     // A task's counter; 0 for an index outside the three.
     static int GetTaskCount(int index);
@@ -44,6 +70,7 @@ public:
     static void CountCombo(int combo);
 
 private:
+    void ShowRow(int index);
     static bool IsTask(int index) { return index >= 0 && index < kTaskCount; }
     static std::string CollectedKey(int index);
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/CardGold.h"
+#include "economy/TopLivesItem.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "localization/MultiLanguage.h"
 #include "map/Menu.h"
 #include "map/PanelLevel.h"
+#include "rewards/layouts/RewardLayouts.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -31,6 +33,22 @@ engine::Text* Counter(Scene& scene, GameObject* bar, const std::string& name, en
     return LayoutKit::Label(scene, item, "Text", "0", 34, {100, 60}, {30, 0});
 }
 
+// The lives counter of the top bar: the heart with the count on it, or the unlimited sign in its place,
+// the countdown beside it, and the whole counter a button to the lives shop.
+void LivesCounter(Scene& scene, GameObject* bar, engine::Vector2 pos) {
+    GameObject* item = LayoutKit::Node(scene, bar, "Lives", {180, 70}, pos);
+    auto* lives = item->AddComponent<TopLivesItem>();
+    // A clear picture under the whole counter takes the tap.
+    LayoutKit::AddImage(item, "", engine::Color::Clear());
+    item->AddComponent<engine::Button>()->AddListener(lives, [lives] { lives->OnButtonLivesTaped(); });
+    GameObject* heart = LayoutKit::Node(scene, item, "Icon", {64, 64}, {-55, 0});
+    LayoutKit::AddImage(heart, "Lives_icon", {0.9f, 0.25f, 0.3f, 1})->SetRaycastTarget(false);
+    lives->textLivesCount = LayoutKit::Label(scene, heart, "Count", "5", 32, {64, 64});
+    lives->textUnlimited = LayoutKit::Label(scene, heart, "Unlimited", "\u221E", 40, {64, 64})->gameObject();
+    lives->textUnlimited->SetActive(false);
+    lives->textCountDown = LayoutKit::Label(scene, item, "CountDown", "", 24, {116, 60}, {32, 0});
+}
+
 // The level screen: the counters along the top, the settings button, the Play button whose label names
 // the highest open level, and the places the won stars pass on their way into the star chest icon.
 GameObject* BuildMenu(Scene& scene, GameObject* parent) {
@@ -38,7 +56,7 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     auto* menu = root->AddComponent<Menu>();
 
     GameObject* bar = LayoutKit::Node(scene, root, "TopBar", {720, 100}, {0, 570});
-    menu->textLives = Counter(scene, bar, "Lives", {-260, 0}, {0.9f, 0.25f, 0.3f, 1});
+    LivesCounter(scene, bar, {-260, 0});
     menu->textCoins = Counter(scene, bar, "Coins", {-90, 0}, {1, 0.8f, 0.2f, 1});
     engine::Text* goldCards = Counter(scene, bar, "GoldCards", {80, 0}, {1, 0.65f, 0.1f, 1});
     goldCards->gameObject()->AddComponent<CardGold>()->cardText = goldCards;
@@ -60,6 +78,11 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     for (int i = 0; i < 3; ++i)
         menu->transformstarStayPos[i] =
             LayoutKit::Node(scene, root, "StayPos" + std::to_string(i), {10, 10}, stays[i]);
+
+    // The day's quest under Play, and the two doors to the daily tasks at the sides.
+    RewardLayouts::BuildQuestPassLevels(scene, root, {0, -300});
+    RewardLayouts::BuildEnterDaily(scene, root, {-290, 120});
+    RewardLayouts::BuildEnterDailyTask(scene, root, {290, 120});
     return root;
 }
 

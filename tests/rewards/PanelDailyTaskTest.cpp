@@ -4,7 +4,11 @@
 
 #include <vector>
 
+#include "economy/PanelBonusGet.h"
+#include "engine/android/RecordingAndroidSide.h"
+#include "engine/math/Color.h"
 #include "foundation/DataManager.h"
+#include "tests/rewards/RewardPanelFixture.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -142,6 +146,132 @@ TEST_F(PanelDailyTaskTest, AGameLeftRunningPastMidnightKeepsYesterdaysCounters) 
     EXPECT_EQ(PanelDailyTask::GetTaskCount(1), 11);
     Launch();
     EXPECT_EQ(PanelDailyTask::GetTaskCount(1), 0);
+}
+
+// ---- The panel ----
+
+class PanelDailyTaskPanelTest : public rewardstest::RewardPanelFixture {
+protected:
+    PanelDailyTask* Open() {
+        panels->EnterPanel(PanelType::DailyTask);
+        return Panel<PanelDailyTask>(PanelType::DailyTask);
+    }
+    void SetTask(int task, int count, bool collected) {
+        store().SetInt(PanelDailyTask::counterKeys[task], count);
+        store().SetInt("DailyTaskBonus" + std::to_string(task), collected ? 1 : 0);
+    }
+    std::vector<engine::AndroidCall> Rewards() { return harness.android().CallsTo("onReward"); }
+};
+
+struct RowCase {
+    const char* what;
+    int task, count;
+    bool collected;
+    const char* text;
+    float fill;
+    bool buttonShown, buttonEnabled, mark;
+};
+
+TEST_F(PanelDailyTaskPanelTest, EachRowShowsItsCountBarAndButtonOrCheckMark) {
+    const std::vector<RowCase> cases = {
+        {"counting", 0, 3, false, "3/10", 0.3f, true, false, false},
+        {"ready", 0, 10, false, "10/10", 1, true, true, false},
+        {"past the target from the map", 0, 11, false, "11/10", 1, true, true, false},
+        {"at the target, collected", 1, 15, true, "15/15", 1, false, false, true},
+        {"collected and set back to 0", 2, 0, true, "0/3", 0, true, false, false},
+        {"streak of 20 in one go", 1, 20, false, "20/15", 1, true, true, false},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetTask(c.task, c.count, c.collected);
+        PanelDailyTask* p = Open();
+        const auto k = static_cast<size_t>(c.task);
+        EXPECT_EQ(p->sliderText[k]->text(), c.text);
+        EXPECT_FLOAT_EQ(p->sliderImage[k]->fillAmount(), c.fill);
+        engine::Button* button = p->collectButton[k];
+        EXPECT_EQ(button->gameObject()->activeSelf(), c.buttonShown);
+        EXPECT_EQ(button->enabled(), c.buttonEnabled);
+        EXPECT_EQ(button->GetComponent<engine::Image>()->color(),
+                  c.buttonEnabled ? engine::Color::White() : p->materialGray);
+        EXPECT_EQ(p->mark[k]->activeSelf(), c.mark);
+    }
+}
+
+TEST_F(PanelDailyTaskPanelTest, CollectingPaysTenCoinsThroughTheRewardPanelAndEndsTheTaskForTheDay) {
+    for (int combo = 1; combo <= 15; ++combo) PanelDailyTask::CountCombo(combo);
+    PanelDailyTask* p = Open();
+    const int gold = DataManager::GetGoldCount();
+    harness.audio().Clear();
+    harness.android().Clear();
+
+    p->collectButton[1]->Click();
+    ASSERT_FALSE(Played().empty());
+    EXPECT_EQ(Played().front(), "Sound/gold_coin_collect");
+    EXPECT_EQ(DataManager::GetGoldCount(), gold + 10);
+    auto* reward = TopAs<PanelBonusGet>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->singleGoldText->text(), "10");
+    const std::vector<engine::AndroidCall> expected = {
+        {"onReward", {std::string("coin"), 10}},
+        {"onReward", {std::string("daily_coin_1"), 10}},
+    };
+    EXPECT_EQ(Rewards(), expected);
+    EXPECT_TRUE(p->mark[1]->activeSelf()) << "drawn before the counter goes back to 0";
+    EXPECT_FALSE(p->collectButton[1]->gameObject()->activeSelf());
+    EXPECT_EQ(PanelDailyTask::GetTaskCount(1), 0);
+    EXPECT_TRUE(PanelDailyTask::IsTaskCollected(1));
+
+    harness.Advance(2.5);
+    EXPECT_EQ(Top(), p) << "the coins close by themselves, the task panel stays";
+    p->Exit();
+    EXPECT_EQ(Top(), nullptr);
+    harness.Advance(1);
+
+    PanelDailyTask::CountCombo(20);
+    Open();
+    EXPECT_EQ(p->sliderText[1]->text(), "0/15");
+    EXPECT_TRUE(p->collectButton[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(p->collectButton[1]->enabled());
+    EXPECT_FALSE(p->mark[1]->activeSelf());
+}
+
+TEST_F(PanelDailyTaskPanelTest, EachTaskSetsItsOwnCounterBackAndReportsItsIndex) {
+    for (int task = 0; task < PanelDailyTask::kTaskCount; ++task) {
+        SCOPED_TRACE(task);
+        SetTask(task, PanelDailyTask::targets[task], false);
+        PanelDailyTask* p = Open();
+        harness.android().Clear();
+        p->Collect(task);
+        EXPECT_EQ(Rewards().back(),
+                  (engine::AndroidCall{"onReward", {"daily_coin_" + std::to_string(task), 10}}));
+        EXPECT_EQ(PanelDailyTask::GetTaskCount(task), 0);
+        for (int other = 0; other < PanelDailyTask::kTaskCount; ++other) {
+            if (other == task) continue;
+            EXPECT_FALSE(PanelDailyTask::IsTaskCollected(other)) << other;
+        }
+        store().SetInt("DailyTaskBonus" + std::to_string(task), 0);
+        harness.Advance(3);
+    }
+}
+
+TEST_F(PanelDailyTaskPanelTest, AGreyButtonCannotBePressed) {
+    SetTask(0, 9, false);
+    PanelDailyTask* p = Open();
+    const int gold = DataManager::GetGoldCount();
+    p->collectButton[0]->Click();
+    EXPECT_EQ(DataManager::GetGoldCount(), gold);
+    EXPECT_EQ(Top(), p);
+}
+
+TEST_F(PanelDailyTaskPanelTest, ClosingTheCoinsEarlyLeavesTheTaskPanelOpenWhenTheirTimerEnds) {
+    SetTask(2, 3, false);
+    PanelDailyTask* p = Open();
+    p->Collect(2);
+    harness.Advance(1);
+    harness.PressBack();
+    EXPECT_EQ(Top(), p);
+    harness.Advance(2);
+    EXPECT_EQ(Top(), p);
 }
 
 }  // namespace
