@@ -1,7 +1,10 @@
 // The three ends of a level on the board: the win with its clearing points, the loss, and the pause
 // before the continue offer when no card can be played.
 #include <algorithm>
+#include <array>
+#include <vector>
 
+#include "board/ClearingPoints.h"
 #include "board/GameManager.h"
 #include "board/GameUIManager.h"
 #include "board/UI_SeedCount.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Avatar.h"
+#include "foundation/EffectManager.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/UIManager.h"
@@ -24,11 +28,6 @@ using engine::Vector3;
 
 namespace {
 
-// Clearing points of what is left on the board when a level is won.
-constexpr int kTableJokerPoints = 2000;
-constexpr int kTableCardPoints = 500;
-constexpr int kLeftJokerPoints = 2000;
-constexpr int kStockCardPoints = 500;
 // More stock cards than this left at a win set off the fireworks.
 constexpr size_t kFireworkStock = 3;
 
@@ -76,6 +75,27 @@ void RiseAndVanish(GameManager& board, Card& card, float rise, float fadeDelay, 
     engine::Tweens::Move(t, t.position() + Vector3{0, 2, 0}, rise);
     FadeCardOut(card, fadeDelay, fadeTime);
     board.loop().StartSequence(RecycleFadedCard(&board, &card, card.poolSerial, rise));
+}
+
+// The stock's collection winds up the board from the stock, as a smooth curve through these points.
+constexpr std::array<Vector3, 6> kHandPath = {
+    {{1.2f, -11, 0}, {-1.8f, -10, 0}, {1.2f, -9, 0}, {-1.8f, -8, 0}, {1.2f, -7.5f, 0}, {-1.8f, -7, 0}}};
+
+// The hand effect of the stock's collection: from the first point of its path to the last in `time`,
+// removed when it arrives.
+void ShowPassHandEffect(float time) {
+    EffectManager* effects = EffectManager::instance.Get();
+    engine::GameObject* prefab = effects ? effects->passGameHandEffect.Get() : nullptr;
+    if (!prefab) return;
+    engine::GameObject* hand = effects->scene().Instantiate(*prefab);
+    engine::Transform& t = hand->transform();
+    t.SetPosition(kHandPath.front());
+    engine::Ref<engine::GameObject> moving = hand;
+    engine::Tweens::Path(t, {kHandPath.begin(), kHandPath.end()}, time)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([moving] {
+            if (moving) moving->scene().Destroy(moving.Get());
+        });
 }
 
 }  // namespace
@@ -138,9 +158,13 @@ engine::Sequence GameManager::OnPass() {
         Card* card = tableCardList[count - 1 - i].Get();
         if (!card) continue;
         Play(SoundName::PickTableCard);
+        const Vector3 at = card->transform().position() + Vector3{0, 1, 0};
         RiseAndVanish(*this, *card, 0.5f, 0.25f, 0.25f);
-        AddEndScore(card->cardType == CardType::Joker ? kTableJokerPoints : kTableCardPoints);
-        // TODO(EffectManager): ShowPickCardScoreEffect(points, card + 1 up, rise 3 over 0.3 s).
+        const int points =
+            card->cardType == CardType::Joker ? ClearingPoints::tableJoker : ClearingPoints::tableCard;
+        AddEndScore(points);
+        if (EffectManager* effects = EffectManager::instance.Get())
+            effects->ShowPickCardScoreEffect(points, at, 3, 0.3f);
         co_await engine::seconds(0.15);
         if (serial != levelSerial_) co_return;
     }
@@ -161,10 +185,12 @@ engine::Sequence GameManager::CollectBossOnEnd() {
     for (int i = n - 1; i >= 0; --i) {
         if (serial != levelSerial_) co_return;
         Card* card = bossCardList[static_cast<size_t>(i)].Get();
+        const Vector3 at = card ? card->transform().position() + Vector3{0, 1, 0} : Vector3{};
         if (card) RiseAndVanish(*this, *card, 1.0f, 0.5f, 0.5f);
         if (GameUIManager* display = GameUIManager::Instance()) display->ShowBossCardCount(i);
-        AddEndScore(kLeftJokerPoints);
-        // TODO(EffectManager): ShowPickCardScoreEffect(2000, card + 1 up, rise 3 over 1 s).
+        AddEndScore(ClearingPoints::leftJoker);
+        EffectManager* effects = EffectManager::instance.Get();
+        if (card && effects) effects->ShowPickCardScoreEffect(ClearingPoints::leftJoker, at, 3, 1);
         Play(SoundName::UseTool);
         co_await engine::seconds(0.2);
     }
@@ -181,8 +207,7 @@ engine::Sequence GameManager::CollectHandOnEnd() {
     }
     if (n > 0) {
         const float pathTime = std::max(static_cast<float>(n) * 0.12f, 1.0f);
-        // TODO(EffectManager): the hand effect passGameHandEffect along (1.2, -11), (-1.8, -10),
-        // (1.2, -9), (-1.8, -8), (1.2, -7.5), (-1.8, -7) in pathTime, destroyed when it arrives.
+        ShowPassHandEffect(pathTime);
         engine::Ref<Card> last = handCardList.back();
         handCardList.pop_back();
         if (Card* card = last.Get()) {
@@ -194,8 +219,9 @@ engine::Sequence GameManager::CollectHandOnEnd() {
         }
         for (int k = 1; k <= n; ++k) {
             Play(SoundName::PickTableCard);
-            AddEndScore(kStockCardPoints);
-            // TODO(EffectManager): ShowHandCardScoreEffect(500, handPos + 3 up, rise 5 over 1 s).
+            AddEndScore(ClearingPoints::stockCard);
+            if (EffectManager* effects = EffectManager::instance.Get())
+                effects->ShowHandCardScoreEffect(ClearingPoints::stockCard, handPos + Vector3{0, 3, 0}, 5, 1);
             if (GameUIManager* display = GameUIManager::Instance()) display->ShowHandCardCount(n - k);
             co_await engine::seconds(1.0 / 12.0);
             if (serial != levelSerial_) co_return;

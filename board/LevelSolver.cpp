@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "board/CardValueCode.h"
+#include "board/ClearingPoints.h"
 #include "board/MapCellCode.h"
 #include "engine/util/InvariantNumber.h"
 
@@ -422,6 +423,16 @@ LevelSolver::State LevelSolver::Start() const {
     return s;
 }
 
+int LevelSolver::ClearingScore(const State& s) const {
+    int points = 0;
+    for (int i = 0; i < TableCards(); ++i)
+        if (!HasBit(s.removed, i))
+            points += cards[static_cast<size_t>(i)].type == CardType::Joker ? ClearingPoints::tableJoker
+                                                                            : ClearingPoints::tableCard;
+    const int stockLeft = std::max(0, static_cast<int>(stockValues.size()) - s.stockIndex) + s.blanks;
+    return points + stockLeft * ClearingPoints::stockCard + s.left * ClearingPoints::leftJoker;
+}
+
 SolverReplay LevelSolver::Play(const std::vector<SolverMove>& line, bool saveSlot) const {
     SolverReplay replay;
     State s = Start();
@@ -437,7 +448,10 @@ SolverReplay LevelSolver::Play(const std::vector<SolverMove>& line, bool saveSlo
         }
         replay.score += points;
         const Outcome outcome = Judge(s, false);
-        if (outcome == Outcome::Win) replay.won = true;
+        if (outcome == Outcome::Win) {
+            replay.won = true;
+            replay.finalScore = replay.score + ClearingScore(s);
+        }
         if (outcome == Outcome::Dead && i + 1 < line.size()) {
             replay.legal = false;
             replay.failedAt = static_cast<int>(i + 1);

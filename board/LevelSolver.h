@@ -69,6 +69,8 @@ struct SolverReplay {
     bool won = false;
     // Points the line scores by the pick rules (the clearing at the end of a won level not counted).
     int score = 0;
+    // For a won line, the score with the clearing of what is left on the board: the level's final score.
+    int finalScore = 0;
     // The first move that was refused or came after the end of the level; -1 when none.
     int failedAt = -1;
     std::string reason;
@@ -140,6 +142,8 @@ private:
     bool Apply(State& s, const SolverMove& move, int* points) const;
     Outcome Judge(const State& s, bool prune) const;
     State Start() const;
+    // The points the win's clearing pays for what is left in this position.
+    int ClearingScore(const State& s) const;
     int FindCard(int layer, int row, int column) const;
 
     std::vector<Card> cards;

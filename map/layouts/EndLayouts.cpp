@@ -131,11 +131,13 @@ GameObject* BuildContinue(Scene& scene, GameObject* parent) {
     GameObject* outline = LayoutKit::Node(scene, p->buttenEndGameBig.Get(), "Outline", {310, 110});
     LayoutKit::AddImage(outline, "end_game_outline", {1, 0.2f, 0.2f, 0.6f})->SetRaycastTarget(false);
 
-    GameObject* tip = LayoutKit::Node(scene, root, "QuitTip", {600, 300}, {0, 104});
-    LayoutKit::AddImage(tip, "QuitTipBg");
+    // The hint box stands above the end-game button and lets taps through, so the second tap reaches
+    // the button.
+    GameObject* tip = LayoutKit::Node(scene, root, "QuitTip", {600, 150}, {0, 104});
+    LayoutKit::AddImage(tip, "QuitTipBg")->SetRaycastTarget(false);
     p->quitTip = tip->GetComponent<engine::RectTransform>();
     auto hint = [&](const std::string& name, const std::string& text) {
-        GameObject* h = LayoutKit::Label(scene, tip, name, text, 30, {560, 200}, {}, kInk)->gameObject();
+        GameObject* h = LayoutKit::Label(scene, tip, name, text, 30, {560, 130}, {}, kInk)->gameObject();
         h->SetActive(false);
         return h;
     };

@@ -27,6 +27,7 @@
 #include "map/Menu.h"
 #include "map/PanelLevel.h"
 #include "rewards/PanelSpin.h"
+#include "tests/map/PanelStubs.h"
 #include "tests/support/GameHarness.h"
 
 namespace maptest {
@@ -66,37 +67,6 @@ protected:
         PanelLevel::isUseLevelTool = {};
         PanelLevel::SetHttpClient(nullptr);
         PanelSpin::index = 0;
-    }
-
-    // The stand-ins stay registered for the process; outside these tests they build nothing, as a
-    // missing layout would.
-    static bool& StubsOn() {
-        static bool on = false;
-        return on;
-    }
-
-    // A plain stack panel under the kind's name, unless the real one is registered.
-    static void StubStackPanel(PanelType type) {
-        const std::string name(PanelTypeName(type));
-        if (engine::Scene::HasLayout(name)) return;
-        engine::Scene::RegisterLayout(name, [name](engine::Scene& scene, engine::GameObject* parent) {
-            if (!StubsOn()) return static_cast<engine::GameObject*>(nullptr);
-            engine::GameObject* root = LayoutKit::FullScreen(scene, parent, name);
-            root->AddComponent<PanelBase>();
-            return root;
-        });
-    }
-
-    // A plain popup of the second framework under the kind's name, unless the real one is registered.
-    static void StubPopup(UIPanelType type) {
-        const std::string name(UIPanelTypeName(type));
-        if (engine::Scene::HasLayout(name)) return;
-        engine::Scene::RegisterLayout(name, [name](engine::Scene& scene, engine::GameObject* parent) {
-            if (!StubsOn()) return static_cast<engine::GameObject*>(nullptr);
-            engine::GameObject* root = LayoutKit::FullScreen(scene, parent, name);
-            root->AddComponent<UIBasePanel>();
-            return root;
-        });
     }
 
     static void SetOpenLevels(int count) { LevelDataManager::Instance().SetOpenLevelsCount(count); }

@@ -12,6 +12,9 @@ LoopbackServer::LoopbackServer() {
     });
     // Headers and body go out in separate writes; without this, Nagle and delayed acks add ~40 ms a request.
     server_.set_tcp_nodelay(true);
+    // One request per connection: an idle kept-alive connection would hold the server's stop for the
+    // keep-alive time (seconds of real time at the end of a test).
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("LoopbackServer: no free port on 127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });

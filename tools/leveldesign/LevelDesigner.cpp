@@ -805,10 +805,8 @@ LevelDesign LevelDesigner::DesignOnce(int level, const Options& options, int rol
         design.lines[0] = solver->Solve(solveOptions).line;
     }
 
-    // The score target: about half of what the first designed line scores, so that line earns a star.
     const auto solver = LevelSolver::Create(data, data.fixedCard[0].hand, data.fixedCard[0].table);
-    const SolverReplay replay = solver->Play(design.lines[0], solveOptions.saveSlot);
-    data.targetScore = std::max(500, static_cast<int>(std::lround(replay.score * 0.55 / 100.0)) * 100);
+    data.targetScore = ScoreTarget(solver->Play(design.lines[0], solveOptions.saveSlot).finalScore);
 
     design.data = data;
     for (int code : data.map)
@@ -817,6 +815,29 @@ LevelDesign LevelDesigner::DesignOnce(int level, const Options& options, int rol
     design.rolls = roll + 1;
     design.ok = true;
     return design;
+}
+
+int LevelDesigner::ScoreTarget(int finalScore) {
+    // The star bar is full at 10/3 of the target; the designed line lands at 0.62 of it, in the second
+    // star's band (0.54 to 0.78), so a plain win earns two stars and a third asks for a better line.
+    const double target = finalScore * 0.3 / 0.62;
+    return std::max(500, static_cast<int>(std::lround(target / 100.0)) * 100);
+}
+
+std::optional<int> LevelDesigner::FirstLineFinalScore(int level, const LevelData& data, long long nodeLimit) {
+    if (data.fixedCard.empty() || data.fixedCard[0].IsRandom()) return std::nullopt;
+    engine::Random random(1000u);
+    std::vector<int> stock, table;
+    CompleteDeal(data, data.fixedCard[0], random, stock, table);
+    const auto solver = LevelSolver::Create(data, stock, table);
+    if (!solver) return std::nullopt;
+    LevelSolver::Options options;
+    options.nodeLimit = nodeLimit;
+    options.saveSlot = LevelSolver::SaveSlotFree(level, data);
+    options.opening = LevelSolver::TutorialOpening(level, data);
+    const SolverResult result = solver->Solve(options);
+    if (result.verdict != SolverVerdict::Winnable) return std::nullopt;
+    return solver->Play(result.line, options.saveSlot).finalScore;
 }
 
 std::string LevelDesigner::GoalsText(const LevelData& data) {

@@ -4,6 +4,7 @@
 // stock tuned so that the share of winnable random deals follows the level's place on the curve.
 // Everything is drawn from seeds fixed by the level number, so a run always gives the same levels.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,10 @@ public:
 
     // "gold:3;blue:1;streak:6" and "bandage:2;lock:1" for the table of levels.
     static std::string GoalsText(const LevelData& data);
+    // The score target that puts a line with this final score in the second star's band.
+    static int ScoreTarget(int finalScore);
+    // The final score of the solver's line for the level's first designed deal (through its tutorial's
+    // opening); nothing when that deal is random or not won within the node limit.
+    static std::optional<int> FirstLineFinalScore(int level, const LevelData& data, long long nodeLimit);
     static std::map<std::string, int> CountBlockers(const LevelData& data);
 };

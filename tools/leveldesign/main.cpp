@@ -5,6 +5,9 @@
 //       DIR/LevelNNN.txt (default: the resources' Map folder) and writes DIR/levels.csv.
 //   leveldesign decode FILE|LEVEL
 //       prints the plain XML of a level file.
+//   leveldesign retarget [--levels A-B] [--nodes N] [--out DIR]
+//       sets the score target of each shipped level anew from its first designed line's final score
+//       and writes the level back to DIR, leaving everything else in the file as it is.
 //   leveldesign check FILE|LEVEL [--samples N] [--nodes N] [--line]
 //       validates a level file, solves each designed deal (with the level's tutorial opening) and a
 //       sample of random deals; exits 1 when the file is rejected or a designed deal is not winnable.
@@ -49,6 +52,7 @@ int Usage() {
     std::cerr
         << "usage: leveldesign generate [--levels A-B] [--samples N] [--threads N] [--nodes N] [--out DIR]\n"
            "       leveldesign decode FILE|LEVEL\n"
+           "       leveldesign retarget [--levels A-B] [--nodes N] [--out DIR]\n"
            "       leveldesign check FILE|LEVEL [--samples N] [--nodes N] [--line]\n";
     return 2;
 }
@@ -217,6 +221,49 @@ int Check(const Arguments& args) {
     return failures == 0 ? 0 : 1;
 }
 
+int Retarget(const Arguments& args) {
+    if (!args.positional.empty()) return Usage();
+    const std::string key = LevelLoader::LevelKey();
+    int failures = 0, changed = 0;
+    for (int level = args.first; level <= args.last; ++level) {
+        const auto text = ReadText(LevelLoader::BuiltInPath(level));
+        std::string reason;
+        auto data = text ? LevelLoader::Decode(*text, &reason) : std::nullopt;
+        if (!data) {
+            std::cerr << "level " << level << ": cannot be read: " << reason << "\n";
+            ++failures;
+            continue;
+        }
+        const auto final = LevelDesigner::FirstLineFinalScore(level, *data, args.nodes);
+        if (!final) {
+            std::cerr << "level " << level << ": its first designed deal has no winning line\n";
+            ++failures;
+            continue;
+        }
+        const int target = LevelDesigner::ScoreTarget(*final);
+        if (target == data->targetScore && args.out == LevelLoader::BuiltInPath(level).parent_path())
+            continue;
+        data->targetScore = target;
+        const auto stored = EncryptData::EncryptString(data->ToXml(), key);
+        if (!stored || !LevelLoader::Decode(*stored, &reason)) {
+            std::cerr << "level " << level << ": the written file does not read back: " << reason << "\n";
+            ++failures;
+            continue;
+        }
+        std::ofstream file(args.out / (LevelLoader::ResourceName(level) + ".txt"),
+                           std::ios::binary | std::ios::trunc);
+        file << *stored;
+        if (!file) {
+            std::cerr << "level " << level << ": cannot write its file\n";
+            ++failures;
+            continue;
+        }
+        ++changed;
+    }
+    std::cerr << "retargeted " << changed << " levels\n";
+    return failures == 0 ? 0 : 1;
+}
+
 std::string CsvLine(const LevelDesign& d) {
     std::string blockers;
     for (const auto& [name, count] : d.blockers) {
@@ -316,5 +363,6 @@ int main(int argc, char** argv) {
     if (command == "generate") return Generate(*args);
     if (command == "decode") return Decode(*args);
     if (command == "check") return Check(*args);
+    if (command == "retarget") return Retarget(*args);
     return Usage();
 }
