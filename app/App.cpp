@@ -27,6 +27,9 @@
 #include "foundation/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
+#include "foundation/PanelType.h"
+#include "foundation/UIManager.h"
+#include "foundation/UIPanelType.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
 
@@ -205,6 +208,12 @@ int App::Run() {
         engine::Loop& loop = *loop_;
         loop.Post([&loop, name = options_.openPanel] {
             loop.Post([name] {
+                // A stack panel by its name, else a popup of the second framework.
+                const auto popup = ParseUIPanelType(name);
+                if (!ParsePanelType(name) && popup) {
+                    UIManager::Instance().OpenPanel(*popup);
+                    return;
+                }
                 if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
             });
         });
