@@ -130,7 +130,13 @@ engine::Sequence GameManager::InitializeMap() {
     co_await engine::seconds(0.2);
     if (serial != levelSerial_) co_return;
 
-    if (!GetMap()) co_return;
+    if (!GetMap()) {
+        // Nothing to play: back to the level screen once the switch to the board has ended.
+        co_await engine::until([] { return SceneMngr::currentScene == CurrentScene::Game; });
+        if (serial != levelSerial_) co_return;
+        if (SceneMngr* scenes = SceneMngr::Instance()) scenes->GotoSceneLevel();
+        co_return;
+    }
     SetMap();
     LevelDataManager::Instance().AddOneLevelPlayTimes(level);
     if (GameUIManager* ui = GameUIManager::Instance()) ui->Initialize();
@@ -350,7 +356,8 @@ engine::Sequence GameManager::SetCardPressed(float time) {
     co_await engine::seconds(time);
     if (serial != levelSerial_) co_return;
     if (isUseSave) {
-        // TODO(UI_SaveArea): saveArea's slide-in.
+        GameUIManager* ui = GameUIManager::Instance();
+        if (UI_SaveArea* slot = ui ? ui->saveArea.Get() : nullptr) slot->PlayAni();
     }
     for (engine::Ref<Card>& card : tableCardList)
         if (card) card->SetSelfPressed(0);

@@ -68,8 +68,7 @@ public:
     // (StartTip) shows itself on it, and its end calls NotifyStartTipFinish.
     static inline engine::Event<int> onShowStartTip;
     // Raised when the current level's file cannot be used: the level number and why. The level is not
-    // built and nothing saved has been touched.
-    // TODO(level flow): return to the level screen when this is raised.
+    // built, nothing saved has been touched, and the board goes back to the level screen.
     static inline engine::Event<int, std::string> onLevelLoadFailed;
 
     // ---- The level (from the level file) ----
@@ -132,7 +131,7 @@ public:
     int currentTargetCard = 0;
     int currentBlueCard = 0;
     int currentStarCount = 0;
-    // TODO(UI_SaveArea): the save slot widget `saveArea`, set in the scene.
+    // The save slot widget is reached through the display hub: GameUIManager::saveArea.
     bool isFirstPick = true;
     bool canSeeNext = false;
     bool canPick = true;
@@ -336,6 +335,29 @@ public:
     // Adds cardCount new cards on top of the stock, the last fixedCard of them one rank below the
     // table cards at their positions; jokerCount is always 0.
     engine::Sequence UseTool3(int cardCount, int jokerCount, int fixedCard);
+
+    // ---- Boosters on the board (GameManagerBoosters.cpp, GameManagerHammer.cpp) ----
+    // The booster bar's use of booster index 0..6 (BoosterType order) once it has charged it: closes
+    // the continue offer for Joker, Hammer and Fireworks, counts the use for the daily tasks, starts the
+    // effect and clears the undo record. Tests nothing; any other index only clears the undo record.
+    void UseTool(int index);
+    // Joker (0): a joker flies from the bar onto the waste; anything matches next.
+    engine::Sequence UseTool1();
+    // Hammer (1): arms the board so the next tap on an uncovered table card strikes it.
+    void UseTool2();
+    // One frame's reading of the armed Hammer's tap; started by the frame loop while isUseTool2 is set.
+    engine::Sequence OnTool2Touch();
+    // AllFaceUp (3): every face-down table card turns up. Also a pre-level booster.
+    engine::Sequence UseTool4();
+    // ForeseeACard (4): the top stock card shows face up for the rest of the level. Also pre-level.
+    engine::Sequence UseTool5();
+    // RemoveBarrier (5): every blocker on the table goes; every table card becomes Normal. Also pre-level.
+    engine::Sequence UseTool6();
+    // Fireworks (6): the last five table cards in table order are collected, then the move ends.
+    engine::Sequence UseTool7();
+    // Takes cardTemp to the waste outside the match rule (its blocker goes at once) and counts it like
+    // a pick; fireworkAni adds the rocket. Tests nothing and does not end the move.
+    engine::Sequence CollectCard(Card* cardTemp, bool fireworkAni);
 
     // Counts the builds and resets, so the sequences of a level that has been reset stop acting.
     int levelSerial() const { return levelSerial_; }

@@ -36,6 +36,20 @@ TEST_F(UI_SaveAreaTest, TheWidgetSlidesInOnceTheBoardPlaysItsSlide) {
     EXPECT_NEAR(X(), UI_SaveArea::kShownX, 1e-3);
 }
 
+TEST_F(UI_SaveAreaTest, TheBoardPlaysTheSlideAfterTheDealOnlyForALevelThatUsesTheSlot) {
+    for (const bool usesSave : {true, false}) {
+        SCOPED_TRACE(usesSave ? "uses the slot" : "no slot");
+        StartLevel(17, Level(usesSave));
+        EXPECT_FALSE(Shown());
+        // The deal, the covering, then the slide.
+        game->Advance(4);
+        EXPECT_EQ(Shown(), usesSave);
+        EXPECT_NEAR(X(), usesSave ? UI_SaveArea::kShownX : UI_SaveArea::kHiddenX, 1e-3);
+        SceneMngr::Instance()->GotoSceneLevel();
+        game->Advance(1.1);
+    }
+}
+
 TEST_F(UI_SaveAreaTest, BelowLevelSixteenThereIsNoSlideToPlay) {
     StartLevel(15, Level(true));
     widget()->PlayAni();

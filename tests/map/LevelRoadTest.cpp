@@ -399,5 +399,24 @@ TEST_F(LevelRoadTest, TheLastLifeLostReportsOnceLeavesNoLifeAndContinueLeadsToTh
     EXPECT_EQ(Commands(40006), 1);
 }
 
+// A level whose file cannot be read is not played: the board goes back to the level screen once the
+// switch has ended, and nothing is spent.
+TEST_F(LevelRoadTest, ALevelWhoseFileCannotBeReadLeadsBackToTheLevelScreen) {
+    LevelLoader::SetResourceFolder(resources.Path());  // a resource folder without level files
+    game->store().SetInt("open_level_count", 3);
+    GameScene::Build(game->scene());
+    game->Advance(1.0);
+    const int lives = LivesModel::Instance().CurrentLives();
+    LevelDataManager::Instance().SetCurrentLevel(3);
+    SceneMngr::Instance()->GotoSceneGame();
+    game->Advance(1.2);
+    EXPECT_TRUE(GameManager::instance->tableCardList.empty());
+    game->Advance(1.2);
+    EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Level);
+    EXPECT_TRUE(IsShown("/Level"));
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives);
+    EXPECT_EQ(game->store().GetInt("EnterLevel3Count", 0), 0);
+}
+
 }  // namespace
 }  // namespace maptest
