@@ -18,28 +18,23 @@ inline bool& StubsOn() {
     return on;
 }
 
-// A plain stack panel under the kind's name, unless the real one is registered.
-inline void StubStackPanel(PanelType type) {
-    const std::string name(PanelTypeName(type));
+// A plain panel of component Panel under this layout name, unless the real layout is registered.
+template <class Panel>
+void StubLayout(const std::string& name) {
     if (engine::Scene::HasLayout(name)) return;
     engine::Scene::RegisterLayout(name, [name](engine::Scene& scene, engine::GameObject* parent) {
         if (!StubsOn()) return static_cast<engine::GameObject*>(nullptr);
         engine::GameObject* root = LayoutKit::FullScreen(scene, parent, name);
-        root->AddComponent<PanelBase>();
+        root->AddComponent<Panel>();
         return root;
     });
 }
 
-// A plain popup of the second framework under the kind's name, unless the real one is registered.
+inline void StubStackPanel(PanelType type) {
+    StubLayout<PanelBase>(std::string(PanelTypeName(type)));
+}
 inline void StubPopup(UIPanelType type) {
-    const std::string name(UIPanelTypeName(type));
-    if (engine::Scene::HasLayout(name)) return;
-    engine::Scene::RegisterLayout(name, [name](engine::Scene& scene, engine::GameObject* parent) {
-        if (!StubsOn()) return static_cast<engine::GameObject*>(nullptr);
-        engine::GameObject* root = LayoutKit::FullScreen(scene, parent, name);
-        root->AddComponent<UIBasePanel>();
-        return root;
-    });
+    StubLayout<UIBasePanel>(std::string(UIPanelTypeName(type)));
 }
 
 }  // namespace maptest
