@@ -102,7 +102,7 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     BindTexts(sound, kSoundLabel);
     GameObject* language = button("LanguageButton", "", {-150, 100}, [p] { p->Language(); });
     BindTexts(button("HelpButton", "Help", {150, 100}, [p] { p->HelpHints(); }), kHelpLabel);
-    BindRow(button("RateButton", "Rate", {-150, -50}, [p] { p->OnButtonRateUpTaped(); }), 12);
+    BindRow(button("RateButton", "Rate Us", {-150, -50}, [p] { p->OnButtonRateUpTaped(); }), 12);
     BindRow(button("ShareButton", "Share", {150, -50}, [p] { p->OnButtonShareTaped(); }), 13);
     p->adsButton = button("AdsButton", "No Ads", {0, -200}, [p] { p->ShowCloseAdsPanel(); });
     BindTexts(p->adsButton, kNoAdsLabel);
