@@ -20,7 +20,7 @@ using Bytes = ImageFile::Bytes;
 namespace fs = std::filesystem;
 
 Texture Gradient(int width, int height, bool withAlpha) {
-    Texture image{width, height, {}};
+    Texture image{width, height, {}, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             image.rgba.push_back(static_cast<uint8_t>(x * 255 / std::max(1, width - 1)));
@@ -124,8 +124,8 @@ TEST_F(ImageFileTest, BadDataDoesNotDecode) {
     std::string tooLarge;
     EXPECT_FALSE(ImageFile::Decode(huge, &tooLarge));
     EXPECT_NE(tooLarge.find("100000x"), std::string::npos) << tooLarge;  // refused before decoding
-    EXPECT_FALSE(ImageFile::EncodePng(Texture{0, 0, {}}));
-    EXPECT_FALSE(ImageFile::EncodePng(Texture{2, 2, Bytes(15)}));
+    EXPECT_FALSE(ImageFile::EncodePng(Texture{0, 0, {}, {}}));
+    EXPECT_FALSE(ImageFile::EncodePng(Texture{2, 2, Bytes(15), {}}));
 
     files.WriteBytes("junk.png", garbage);
     std::string error;
