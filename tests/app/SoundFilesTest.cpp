@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "foundation/SoundName.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
+
+const std::filesystem::path kFolder = std::filesystem::path(QB_RESOURCE_DIR) / "Sound";
 
 uint32_t Le(const std::vector<char>& b, size_t at, int bytes) {
     uint32_t v = 0;
@@ -16,31 +20,54 @@ uint32_t Le(const std::vector<char>& b, size_t at, int bytes) {
     return v;
 }
 
-// The checked-in placeholder sounds, named as the game plays them.
-TEST(SoundFilesTest, PlaceholderSoundsAreSmallMonoPcmWavs) {
-    std::vector<std::string> names = {"PickTableCard", "PickHandCard", "CantPickCard", "button_taped",
-                                      "PanelEnter",    "PanelExit",    "dailog_enter", "dailog_exit",
-                                      "Pass",          "pass",         "Fail"};
-    for (int i = 1; i <= 10; ++i) names.push_back("PickCombo" + std::to_string(i));
-    const std::filesystem::path folder = std::filesystem::path(QB_RESOURCE_DIR) / "Sound";
-    for (const std::string& name : names) {
-        const std::filesystem::path file = folder / (name + ".wav");
+// Every resource name the game plays: the named sounds, then the effects played by name, with the
+// numbered ones spelled out the way their callers compose them.
+std::vector<std::string> PlayedNames() {
+    std::vector<std::string> names(kSoundNames.begin(), kSoundNames.end());
+    for (const char* effect : {"dailog_enter", "dailog_exit", "button_taped", "pass", "Fail", "successful",
+                               "coins_shop_open", "card_bonuscard", "strike_complete", "card_clear",
+                               "coin_appear", "coin_bonus", "spin", "level_star_show", "item_select"})
+        names.emplace_back(effect);
+    for (int k = 1; k <= 3; ++k) {
+        names.push_back("pass_star" + std::to_string(k));
+        names.push_back("star_chest_collect_" + std::to_string(k));
+    }
+    return names;
+}
+
+TEST(SoundFilesTest, EveryPlayedSoundIsASmallAudibleMonoPcmWav) {
+    for (const std::string& name : PlayedNames()) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = kFolder / (name + ".wav");
         ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
         std::vector<char> b = enginetest::ScratchFolder::ReadAll(file);
-        ASSERT_GE(b.size(), 44u) << name;
-        EXPECT_LT(b.size(), 30u * 1024) << name;
-        EXPECT_EQ(std::string(b.data(), 4), "RIFF") << name;
-        EXPECT_EQ(std::string(b.data() + 8, 4), "WAVE") << name;
-        EXPECT_EQ(Le(b, 20, 2), 1u) << name << ": PCM";
-        EXPECT_EQ(Le(b, 22, 2), 1u) << name << ": mono";
-        EXPECT_EQ(Le(b, 34, 2), 16u) << name << ": 16-bit";
-        EXPECT_EQ(Le(b, 40, 4), b.size() - 44) << name << ": data size";
+        ASSERT_GE(b.size(), 44u);
+        EXPECT_LT(b.size(), 30u * 1024);
+        EXPECT_EQ(std::string(b.data(), 4), "RIFF");
+        EXPECT_EQ(std::string(b.data() + 8, 4), "WAVE");
+        EXPECT_EQ(Le(b, 20, 2), 1u) << "PCM";
+        EXPECT_EQ(Le(b, 22, 2), 1u) << "mono";
+        EXPECT_EQ(Le(b, 24, 4), 22050u) << "sample rate";
+        EXPECT_EQ(Le(b, 34, 2), 16u) << "16-bit";
+        EXPECT_EQ(Le(b, 40, 4), b.size() - 44) << "data size";
+        EXPECT_LE(Le(b, 40, 4), 22050u * 2) << "longer than a second";
         int loud = 0;
         for (size_t i = 44; i + 1 < b.size(); i += 2) {
             auto v = static_cast<int16_t>(Le(b, i, 2));
             if (v > 8000 || v < -8000) ++loud;
         }
-        EXPECT_GT(loud, 10) << name << " is silent";
+        EXPECT_GT(loud, 10) << "silent";
+    }
+}
+
+// A file under a name nothing plays is a misspelt recipe: the sound it was meant for stays silent.
+TEST(SoundFilesTest, EverySoundFileIsPlayedByTheGame) {
+    const std::vector<std::string> played = PlayedNames();
+    const std::set<std::string> names(played.begin(), played.end());
+    for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() != ".wav") continue;
+        EXPECT_TRUE(names.count(file.stem().string())) << file.filename() << " is played by nothing";
     }
 }
 

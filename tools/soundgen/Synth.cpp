@@ -64,16 +64,22 @@ void Synth::Tone(double start, double duration, double fromHz, double toHz, doub
 }
 
 void Synth::Noise(double start, double duration, double cutoffHz, double gain, double attack) {
+    NoiseSweep(start, duration, cutoffHz, cutoffHz, gain, attack);
+}
+
+void Synth::NoiseSweep(double start, double duration, double fromHz, double toHz, double gain,
+                       double attack) {
     std::vector<float>& s = Reserve(start + duration);
     const size_t first = static_cast<size_t>(start * rate_);
     const size_t count = static_cast<size_t>(duration * rate_);
-    const double a = 1 - std::exp(-kTwoPi * cutoffHz / rate_);
     double lowPassed = 0;
     for (size_t i = 0; i < count; ++i) {
         noise_ = noise_ * 1664525u + 1013904223u;
         double white = static_cast<double>(noise_ >> 8) / static_cast<double>(1u << 23) - 1;
-        lowPassed += a * (white - lowPassed);
         double t = static_cast<double>(i) / rate_;
+        double cutoff = fromHz * std::pow(toHz / fromHz, t / duration);
+        double a = 1 - std::exp(-kTwoPi * cutoff / rate_);
+        lowPassed += a * (white - lowPassed);
         s[first + i] += static_cast<float>(gain * Envelope(t, duration, attack) * lowPassed);
     }
 }

@@ -20,6 +20,10 @@ public:
               double attack = 0.004, double vibratoHz = 0, double vibratoDepth = 0);
     // Noise through a one-pole low-pass at cutoffHz, with the same envelope as Tone.
     void Noise(double start, double duration, double cutoffHz, double gain, double attack = 0.002);
+    // Noise whose low-pass cutoff glides from fromHz to toHz: rising for a whoosh, falling for a crash.
+    // A long attack makes it swell before it fades.
+    void NoiseSweep(double start, double duration, double fromHz, double toHz, double gain,
+                    double attack = 0.002);
 
     // Scales the loudest sample to peak and softens the very first and last milliseconds.
     void Normalise(double peak = 0.8);
