@@ -10,6 +10,9 @@
 #include "board/LevelLoader.h"
 #include "board/MapCellCode.h"
 #include "board/UI_SaveArea.h"
+#include "boosters/TipManager.h"
+#include "boosters/UI_ToolInPlay.h"
+#include "boosters/UI_UnDoButton.h"
 #include "economy/SystemPorting.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -363,18 +366,19 @@ engine::Sequence GameManager::SetCardPressed(float time) {
         if (card) card->SetSelfPressed(0);
     co_await engine::seconds(0.2);
     if (serial != levelSerial_) co_return;
-    // TODO(PanelLevel, UseTool4/5/6): the pre-level boosters chosen in the level-start panel, in this
-    // order, each waited for and each followed by canTouch = false: isUseLevelTool[0] UseTool4 (AllFaceUp),
-    // [1] UseTool5 (ForeseeACard), [2] UseTool6 (RemoveBarrier).
+    co_await UseLevelTools();
+    if (serial != levelSerial_) co_return;
     if (CurrentLevel() == 4) ShowScaleTip(true);
     onShowStartTip.Raise(targetCard);
 }
 
 void GameManager::NotifyStartTipFinish() {
-    // TODO(UI_ToolInPlay): UI_ToolInPlay::UnLockTool(), the booster unlock check.
     PickHandCard();
     canTouch = true;
     if (GameUIManager* ui = GameUIManager::Instance()) ui->CanTouchUI(true);
+    // The booster unlock check comes last: its panel switches board taps off until it closes, which
+    // the taps switched on above would otherwise undo.
+    UI_ToolInPlay::UnLockTool();
 }
 
 int GameManager::GetHandCardCount() const {
@@ -410,12 +414,15 @@ void GameManager::ResetData() {
     currentCombo = currentKelp = 0;
     isFirstPick = true;
     canSeeNext = false;
+    // A level left with the Hammer armed must not start the next one armed.
+    isUseTool2 = false;
+    tool2CardList.clear();
     savedCard = nullptr;
     ClearUnDo();
     isTiping = false;
     currentTipStep = 0;
     if (GameUIManager* ui = GameUIManager::Instance()) ui->ResetData();
-    // TODO(TipManager): TipManager::ResetData().
+    if (TipManager* tips = TipManager::instance.Get()) tips->ResetData();
     DataManager::isEndGame = false;
     canSave = true;
     canPick = true;
@@ -427,7 +434,7 @@ void GameManager::ClearUnDo() {
     unDoCurrentCombo.clear();
     unDoTargetCombo.clear();
     unDoCurrentLeaf.clear();
-    // TODO(UI_UnDoButton): UI_UnDoButton::CloseUnDo() greys the undo button.
+    if (UI_UnDoButton* button = UI_UnDoButton::Instance()) button->CloseUnDo();
 }
 
 // ---- Pools ----
@@ -613,7 +620,7 @@ void GameManager::Update() {
     OnTouchCard();
     MapScale();
     if (isUseTool2) {
-        // TODO(Hammer): OnTool2Touch(), the armed Hammer's target reading.
+        StartSequence(OnTool2Touch());
     }
     if (SceneMngr::currentScene == CurrentScene::Game && actionTime > kSleepAfter && !isGameOver) {
         Avatar* mascot = Avatar::Instance();
@@ -622,7 +629,9 @@ void GameManager::Update() {
 }
 
 void GameManager::OnTouchCard() {
-    // TODO(TipManager): nothing happens while the undo tip's pointer (TipManager objUndo) shows.
+    // Nothing happens while the undo tip's panel shows.
+    if (TipManager* tips = TipManager::instance.Get(); tips && tips->objUndo && tips->objUndo->activeSelf())
+        return;
     if (isUseTool2 || isGameOver || !canTouch) return;
     engine::Input& input = loop().input();
     if (!input.GetMouseButtonDown(0)) return;

@@ -176,6 +176,18 @@ public:
     // Steps of the tutorials of levels 1, 2, 10, 17 and 34.
     std::array<int, 34> tipStep{6, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4,
                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    // The tutorial start (GameManagerTutorial.cpp), started by the first stock draw of a play: the
+    // level's first step, then the one-off blue-card and streak-bar tips.
+    engine::Sequence InitializeTip();
+    // Starts the step currentTipStep of the tutorial of level `stage`; tipIndex is not read.
+    void ShowStageTip(int stage, int tipIndex = 0);
+    // One step each: lock every card, wait, lift the cards the player is to use next; past the level's
+    // step count the board is handed back.
+    engine::Sequence Stage_1_Tip(int tipIndex);
+    engine::Sequence Stage_2_Tip(int tipIndex);
+    engine::Sequence Stage_10_Tip(int tipIndex);
+    engine::Sequence Stage_17_Tip(int tipIndex);
+    engine::Sequence Stage_34_Tip(int tipIndex);
 
     // The dust puff template, built in code when the scene leaves it unset, and its pool.
     engine::Ref<engine::GameObject> dustPrefab;
@@ -231,8 +243,7 @@ public:
 
     // A left joker draws this many orders higher while it flies onto the waste.
     static constexpr int kJokerOrderLift = 5;
-    // Raised by a leaf pick, with the leaf card's position, where the leaf bonus starts.
-    // TODO(LeafBonus): the pick starts LeafBonus(pos) itself, which adds five cards to the stock.
+    // Raised by a leaf pick, with the leaf card's position, as the pick starts LeafBonus(pos) there.
     static inline engine::Event<engine::Vector3> onLeafBonus;
 
     // ---- Move rules ----
@@ -358,6 +369,34 @@ public:
     // Takes cardTemp to the waste outside the match rule (its blocker goes at once) and counts it like
     // a pick; fireworkAni adds the rocket. Tests nothing and does not end the move.
     engine::Sequence CollectCard(Card* cardTemp, bool fireworkAni);
+    // The level start's pre-level boosters chosen in the level-start panel, each waited for, in the
+    // order AllFaceUp, ForeseeACard, RemoveBarrier; their counts were spent by the panel.
+    engine::Sequence UseLevelTools();
+
+    // ---- Bonus cards (GameManagerBonus.cpp); each switches the input off while it animates ----
+    // Started by the player's draw of a red or blue bonus card (already the open card): it flies away and
+    // the uncovered table cards of its colours (red: 0 and 1, blue: 2 and more) are collected.
+    engine::Sequence RedBonus();
+    engine::Sequence BlueBonus();
+    // The drawn candy bonus card flies away and three new cards come onto the stock.
+    engine::Sequence CandyBonus();
+    // Five new stock cards of random rank jump onto the stock from pos, where a leaf card was taken.
+    engine::Sequence LeafBonus(engine::Vector3 pos);
+    // The card-bonus meter's reward: one new stock card whose value is drawn after all the others.
+    engine::Sequence AddBonusCard(engine::Vector3 pos);
+    // The joker bought beside the empty left joker pile flies from the buy button onto the waste; it
+    // is started on that widget.
+    engine::Sequence AddJokerFromLeft();
+    // Red, blue and candy sequences between their card's draw and their own end-of-move decision: the
+    // cards they collect or add are still to come, so an empty stock then ends nothing yet.
+    int bonusCardsRunning = 0;
+
+    // ---- Streak bar rewards (GameManagerStreak.cpp); started on the streak bar, input off meanwhile ----
+    // cardCount new stock cards fly from starPos onto the stock; up to fixedCard of them fit the last
+    // table cards. The undo record is cleared; nothing happens once the level is over.
+    engine::Sequence DoBonusCards(int cardCount, int fixedCard, engine::Vector3 starPos);
+    // cardCount jokers fly from starPos onto the stock, drawn like stock cards.
+    engine::Sequence DoBonusJoker(int cardCount, engine::Vector3 starPos);
 
     // Counts the builds and resets, so the sequences of a level that has been reset stop acting.
     int levelSerial() const { return levelSerial_; }
@@ -395,6 +434,19 @@ private:
     void NextTipStep();
     // The gold sound and effect where a gold card lands on the waste.
     void ShowGoldCollect(Card& card);
+
+    // ---- Boosters' own steps (GameManagerBoosters.cpp, GameManagerHammer.cpp) ----
+    // Where the booster bar shows booster index's picture (the Joker's and the rockets' start).
+    engine::Vector3 ToolSlotPosition(int index);
+    // Opens the booster-use panel for booster index.
+    void ShowToolUseTip(int index);
+    // Removes the blocker of a card taken outside the match rule, with the group effects of keys and
+    // moss; false for a kind that carries no blocker.
+    bool RemoveTakenBlocker(Card& card, bool isAni);
+    // The counting of a card taken outside the match rule; `from` is where it left the table.
+    void CountTakenCard(Card& card, engine::Vector3 from);
+    // Builds the rocket and burst templates of the fireworks when the scene left them unset.
+    void EnsureBoosterTemplates();
 
     int levelSerial_ = 0;
     bool hasHandCardList = false;

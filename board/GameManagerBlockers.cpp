@@ -290,6 +290,7 @@ void GameManager::PickLeaf(Card* cardTemp) {
         [] {}, 0);
     // The leaf's five new stock cards cannot be taken back, nor can the pick that brought them.
     ClearUnDo();
+    StartSequence(LeafBonus(at));
     onLeafBonus.Raise(at);
 }
 

@@ -2,6 +2,8 @@
 // continue offer; the search for playable table cards; the answer to a refused tap; the miss hint of
 // a needless stock draw; and the timed quest's count of picked cards.
 #include "board/GameManager.h"
+#include "boosters/TipManager.h"
+#include "boosters/UI_UnDoButton.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/AudioManager.h"
@@ -23,7 +25,9 @@ void GameManager::OnPickComplete() {
             return;
         }
     }
-    if (handCardList.empty() && bossCardList.empty()) {
+    // A bonus card still bringing cards (a red's collections, a candy's three) decides nothing yet:
+    // its own end-of-move check follows when it is done.
+    if (handCardList.empty() && bossCardList.empty() && bonusCardsRunning == 0) {
         bool isFail = true;
         HaveCardToPick(isFail);
         if (isFail) {
@@ -36,7 +40,7 @@ void GameManager::OnPickComplete() {
         }
     }
     if (!unDoEventList.empty()) {
-        // TODO(UI_UnDoButton): UI_UnDoButton::OpenUnDo(), the undo button shows active.
+        if (UI_UnDoButton* button = UI_UnDoButton::Instance()) button->OpenUnDo();
     }
 }
 
@@ -73,8 +77,8 @@ void GameManager::MissTip() {
         engine::Tweens::Complete(card->transform(), false);
         engine::Tweens::PunchPosition(card->transform(), {0, 0.2f, 0}, 0.5f, 10, 1);
     }
-    if (!playable.empty()) {
-        // TODO(UI_UnDoButton, TipManager): unless UI_UnDoButton::HasShowTip, TipManager::ShowUndoTip().
+    if (!playable.empty() && !UI_UnDoButton::HasShowTip()) {
+        if (TipManager* tips = TipManager::instance.Get()) tips->ShowUndoTip();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "board/CardValueCode.h"
 #include "board/GameManager.h"
 #include "board/GameUIManager.h"
+#include "boosters/ComboBonus.h"
+#include "boosters/TipManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Preferences.h"
@@ -16,6 +18,7 @@
 #include "foundation/Avatar.h"
 #include "foundation/DataManager.h"
 #include "foundation/EffectManager.h"
+#include "foundation/LevelDataManager.h"
 
 using engine::Vector3;
 
@@ -166,7 +169,7 @@ void GameManager::DrawStockCard(std::function<void()> unDo, int combo, bool byPl
 
     RecordUnDo([this, drawn, unDo = std::move(unDo)] { UnDoDraw(drawn, unDo); });
     if (byPlayer) {
-        // TODO(ComboBonus): ComboBonus::ClearCombo(), the streak bar loses its cards.
+        if (ComboBonus* bar = ComboBonus::Instance()) bar->ClearCombo();
         SetCombo(0, true);
         SetComboTarget(0);
     } else {
@@ -206,23 +209,23 @@ void GameManager::DrawStockCard(std::function<void()> unDo, int combo, bool byPl
     if (isFirstPick) {
         isFirstPick = false;
         ClearUnDo();
-        // TODO(stage tutorials): StartSequence(InitializeTip()), the level's tutorial.
+        StartSequence(InitializeTip());
     }
     switch (card->cardType) {
         case CardType::RedBonus:
             ClearUnDo();
             card->StartSequence(card->ShowRedAni());
-            // TODO(bonus cards): StartSequence(RedBonus()).
+            StartSequence(RedBonus());
             break;
         case CardType::BlueBonus:
             ClearUnDo();
             card->StartSequence(card->ShowRedAni());
-            // TODO(bonus cards): StartSequence(BlueBonus()).
+            StartSequence(BlueBonus());
             break;
         case CardType::CandyBonus:
             ClearUnDo();
             card->StartSequence(card->ShowCandyAni());
-            // TODO(bonus cards): StartSequence(CandyBonus()).
+            StartSequence(CandyBonus());
             break;
         default:
             break;
@@ -301,7 +304,7 @@ void GameManager::PickTableCard(Card* card, std::function<void()> pickEvent, std
     engine::Tweens::LocalRotate(t, {-e.x, -e.y, spin}, kPickSpin, engine::RotateMode::FastBeyond360);
 
     if (blockerPick) card->SetOtherPressed(true);
-    // TODO(ComboBonus): ComboBonus::AddCombo(card->cardColor == 0, from), the streak bar.
+    if (ComboBonus* bar = ComboBonus::Instance()) bar->AddCombo(card->cardColor == 0, from);
     SetCombo(currentCombo + 1, true);
     SetComboTarget(currentCombo);
     card->isUsed = true;
@@ -366,7 +369,7 @@ void GameManager::SetCanPick() {
 }
 
 void GameManager::NextTipStep() {
-    // TODO(TipManager): TipManager::instance->ExitTip(false, false).
+    if (TipManager* tips = TipManager::instance.Get()) tips->ExitTip(false, false);
     ++currentTipStep;
-    // TODO(stage tutorials): ShowStageTip(LevelDataManager::Instance().CurrentLevel()).
+    ShowStageTip(LevelDataManager::Instance().CurrentLevel());
 }

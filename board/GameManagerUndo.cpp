@@ -4,6 +4,7 @@
 
 #include "board/GameManager.h"
 #include "board/GameUIManager.h"
+#include "boosters/UI_UnDoButton.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/DataManager.h"
@@ -61,7 +62,7 @@ bool GameManager::UnDo() {
     unDoEventList.pop_back();
     if (action) action();
     if (unDoEventList.empty()) {
-        // TODO(UI_UnDoButton): UI_UnDoButton::CloseUnDo(), the button greys.
+        if (UI_UnDoButton* button = UI_UnDoButton::Instance()) button->CloseUnDo();
     }
     return true;
 }

@@ -11,6 +11,8 @@
 #include "board/UI_ScoreTarget.h"
 #include "board/UI_SeedCount.h"
 #include "board/UI_StarSlider.h"
+#include "boosters/UI_ToolInPlay.h"
+#include "boosters/UI_UnDoButton.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/UiEvents.h"
 #include "foundation/LevelDataManager.h"
@@ -30,8 +32,8 @@ void GameUIManager::Initialize() {
     if (currentScore) currentScore->Initialize();
     if (starSlider) starSlider->Initialize();
     if (saveArea) saveArea->Initialize();
-    // TODO(UI_ToolInPlay): toolInPlay->Initialize().
-    // TODO(UI_UnDoButton): unDoButton->Initialize().
+    if (toolInPlay) toolInPlay->Initialize();
+    if (unDoButton) unDoButton->Initialize();
     if (seedCount) seedCount->Initialize();
     if (cardBonus) cardBonus->Init();
 }
@@ -44,8 +46,8 @@ void GameUIManager::ResetData() {
     if (bossCardCount) bossCardCount->ResetData();
     if (handCardCount) handCardCount->ResetData();
     if (saveArea) saveArea->ResetData();
-    // TODO(UI_ToolInPlay): toolInPlay->ResetData().
-    // TODO(UI_UnDoButton): unDoButton->ResetData().
+    if (toolInPlay) toolInPlay->ResetData();
+    if (unDoButton) unDoButton->ResetData();
     if (combo) combo->ResetData();
     if (seedCount) seedCount->ResetData();
     if (cardBonus) cardBonus->ResetData();

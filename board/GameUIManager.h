@@ -17,6 +17,8 @@ class UI_SaveArea;
 class UI_Combo;
 class UI_SeedCount;
 class UI_CardBonus;
+class UI_ToolInPlay;
+class UI_UnDoButton;
 
 class GameUIManager : public engine::Component {
 public:
@@ -33,8 +35,10 @@ public:
     engine::Ref<UI_BossCardCount> bossCardCount;
     engine::Ref<UI_HandCardCount> handCardCount;
     engine::Ref<UI_SaveArea> saveArea;
-    // TODO(UI_ToolInPlay): the booster bar `toolInPlay`, initialised after saveArea and reset after it.
-    // TODO(UI_UnDoButton): the undo button `unDoButton`, initialised and reset after the booster bar.
+    // The booster bar, initialised after saveArea and reset after it.
+    engine::Ref<UI_ToolInPlay> toolInPlay;
+    // The undo button, initialised and reset after the booster bar.
+    engine::Ref<UI_UnDoButton> unDoButton;
     engine::Ref<UI_Combo> combo;
     engine::Ref<UI_SeedCount> seedCount;
     engine::Ref<UI_CardBonus> cardBonus;

@@ -23,6 +23,8 @@
 #include "board/UI_SeedCount.h"
 #include "board/UI_SlotRow.h"
 #include "board/UI_StarSlider.h"
+#include "boosters/layouts/BoosterLayouts.h"
+#include "boosters/layouts/StreakLayouts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/camera/BoxCollider.h"
@@ -478,6 +480,7 @@ GameUIManager* GameUIManagerLayout::Build(Scene& scene, GameObject* gameRoot, Ga
     GameObject* boosters = LayoutKit::FullScreen(scene, play, "TopBoosters");
     BuildTop(scene, top, hub);
     BuildBottom(scene, bottom, hub);
+    BoosterLayouts::BuildInLevel(scene, boosters, bottom, hub);
     // Last under the play screen, so the groups it hides have woken before its first showing.
     auto* slideIn = scene.CreateObject("SlideIn", play)->AddComponent<UI_PlaySceneAni>();
     slideIn->target = top;
@@ -485,6 +488,9 @@ GameUIManager* GameUIManagerLayout::Build(Scene& scene, GameObject* gameRoot, Ga
     slideIn->topBoosters = boosters;
 
     BuildCombo(scene, canvas, hub);
+    // The streak bar stands on the canvas itself: the slide-in switches the top group off and on,
+    // which would redraw the bar's reward.
+    StreakLayouts::Build(scene, canvas);
 
     GameObject* pause = PictureNode(scene, canvas, "PauseButton", "ui_pause", {90, 90}, {-70, -70});
     PlaceByAnchor(pause, {1, 1});

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/GameManager.h"
+#include "economy/SystemPorting.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
 #include "foundation/PanelManager.h"
@@ -17,10 +19,13 @@ void UI_BossCardCount::AddJoker() {
         if (PanelManager* panels = PanelManager::instance.Get()) panels->EnterPanel(PanelType::GoldShop);
         return;
     }
-    // TODO(AddJokerFromLeft): SystemPorting::SendStatisticsToAndroid("BuyTool1_1_UFO"),
-    // DataManager::ChangeGoldCount(-kJokerPrice) and then GameManager::AddJokerFromLeft() started on this
-    // widget, which lays the bought joker on the waste from this button. The purchase waits for that
-    // delivery: coins are never taken for a joker that cannot be given.
+    // Coins are never taken for a joker that cannot be given.
+    GameManager* board = GameManager::instance.Get();
+    if (!board) return;
+    SystemPorting::SendStatisticsToAndroid(std::string(SystemPorting::kStatBuyJokerUfo));
+    if (!DataManager::ChangeGoldCount(-kJokerPrice)) return;
+    // Run on this widget: the joker flies from its button onto the waste.
+    StartSequence(board->AddJokerFromLeft());
 }
 
 void UI_BossCardCount::ResetData() {

@@ -84,11 +84,21 @@ void UI_CardBonus::ChangeValue(int value, engine::Vector3 /*position*/) {
 
 void UI_CardBonus::Bonus() {
     if (currentValue < maxValue || maxValue < 1) return;
-    // TODO(AddBonusCard): from here the claim runs with its card: currentValue = 0, isFull = false,
-    // ChangeValue(0) (the saved fill becomes 0), the click sound button_taped, "CardBonusCount" + 1,
-    // GameManager::AddBonusCard(ani's position), then SendMesseageToAndroid(AndroidMessageCode::CardBonus)
-    // when "CardBonusCount" is above 1. Until the bonus card can be dealt the full meter is kept, so the
-    // player never loses a claim that pays nothing.
+    // Without a board to deal the card onto, the full meter is kept: a claim never pays nothing.
+    GameManager* board = GameManager::instance.Get();
+    if (!board) return;
+    currentValue = 0;
+    isFull = false;
+    ChangeValue(0);
+    Play(SoundName::button_taped);
+    engine::KeyValueStore& store = engine::Preferences::Store();
+    const int claims = store.GetInt(kCountKey, 0) + 1;
+    store.SetInt(kCountKey, claims);
+    const engine::SkeletonAnimation* spine = ani.Get();
+    const engine::Vector3 at = spine ? spine->transform().position() : transform().position();
+    board->StartSequence(board->AddBonusCard(at));
+    // The first claim ever is not reported.
+    if (claims > 1) SystemPorting::SendMesseageToAndroid(AndroidMessageCode::CardBonus);
 }
 
 void UI_CardBonus::ResetData() {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "boosters/BoosterModel.h"
 #include "economy/LivesModel.h"
 #include "economy/SystemPorting.h"
 #include "engine/scene/CloneContext.h"
@@ -12,18 +13,14 @@ namespace {
 
 constexpr int kFirstBoost = static_cast<int>(GameItem::Boost1);
 constexpr int kLastBoost = static_cast<int>(GameItem::Boost10);
-// Booster values as the booster bar and the saved counts number them: 0 to 6 the boosters, 7 the undo.
-constexpr int kLastToolIndex = 6;
-constexpr int kUndoIndex = 7;
+// Booster values as the booster bar and the saved counts number them: 0 to 6 the boosters, 7 the undo;
+// the items past the undo name no booster.
+constexpr int kUndoIndex = static_cast<int>(BoosterType::Undo);
 
 void GrantBooster(int boosterType, int count) {
-    // TODO(BoosterModel): grant through BoosterModel::Instance().ChangeCount(BoosterType(boosterType),
-    // count, true) once it exists: it keeps its own tallies and passes the change on to exactly these
-    // DataManager counts.
-    if (boosterType >= 0 && boosterType <= kLastToolIndex)
-        DataManager::ChangeToolCount(boosterType, count);
-    else if (boosterType == kUndoIndex)
-        DataManager::ChangeUnDoCount(count);
+    // The booster model keeps its own tallies and passes the change on to the DataManager counts.
+    if (boosterType >= 0 && boosterType <= kUndoIndex)
+        BoosterModel::Instance().ChangeCount(static_cast<BoosterType>(boosterType), count, true);
 }
 
 }  // namespace

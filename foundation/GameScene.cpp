@@ -2,6 +2,10 @@
 
 #include "board/GameManager.h"
 #include "board/GameUIManagerLayout.h"
+#include "boosters/layouts/BoosterLayouts.h"
+#include "boosters/layouts/GuideLayouts.h"
+#include "boosters/layouts/StreakLayouts.h"
+#include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
@@ -121,6 +125,8 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     // The level screen itself, over the scenery and under the title overlay.
     scene.CreateFromLayout(Menu::kLayoutName, canvas);
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
+    // The first run's intro dialogue, in front of the title.
+    scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
     return level;
 }
 
@@ -161,6 +167,9 @@ GameObject* BuildGameSide(Scene& scene) {
     // The in-level display over the board: its hub and widgets, the goal banner, the pause button, the
     // play-screen slide-in and the effect manager. Its input switch is the UI event system's object.
     GameUIManagerLayout::Build(scene, game, canvas, scene.Find("/Manager/Event", true));
+    // The tutorial overlay over the board, and the first level's guide on the display.
+    TutorialLayouts::Build(scene, game);
+    scene.CreateFromLayout(GuideLayouts::kGameGuideLayout, canvas);
     return game;
 }
 
@@ -208,6 +217,10 @@ void GameScene::RegisterResources() {
     GameManager::RegisterSkeletonData();
     GameUIManagerLayout::RegisterResources();
     GameUIManagerLayout::RegisterArt();
+    BoosterLayouts::Register();
+    StreakLayouts::Register();
+    TutorialLayouts::Register();
+    GuideLayouts::Register();
 }
 
 void GameScene::Build(Scene& scene) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board/LevelLoader.h"
+#include "boosters/PanelToolInfo.h"
+#include "boosters/PanelToolUnLock.h"
 #include "economy/LivesModel.h"
 #include "economy/SystemPorting.h"
 #include "engine/math/Color.h"
@@ -216,14 +218,13 @@ engine::Sequence PanelLevel::LoadMap(int index) {
 void PanelLevel::UnLockTool() {
     const int tool = ToolToUnlock(LevelDataManager::Instance().CurrentLevel());
     if (tool < 0) return;
-    // TODO(PanelToolUnLock): set PanelToolUnLock::toolIndex = tool before entering, once the panel exists.
+    PanelToolUnLock::toolIndex = tool;
     if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::ToolUnLock);
 }
 
 void PanelLevel::ShowToolTip(int index) {
     PlayTap();
-    // TODO(PanelToolInfo): set PanelToolInfo::toolIndex = index before entering, once the panel exists.
-    static_cast<void>(index);
+    PanelToolInfo::toolIndex = index;
     if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::ToolInfo);
 }
 

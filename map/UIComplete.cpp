@@ -4,10 +4,10 @@
 #include <string>
 
 #include "board/GameManager.h"
+#include "boosters/UI_ToolInPlay.h"
 #include "economy/CardGold.h"
 #include "economy/PiggyBankModel.h"
 #include "economy/SystemPorting.h"
-#include "engine/store/Preferences.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/DataManager.h"
 #include "foundation/LevelDataManager.h"
@@ -23,10 +23,6 @@ namespace {
 constexpr int kLevelRow = 89;
 // More open levels than this show the close button.
 constexpr int kCloseButtonLevels = 5;
-
-std::string BoosterKey(int index) {
-    return std::string(UIComplete::kUnlimitedKey) + std::to_string(index);
-}
 
 }  // namespace
 
@@ -77,12 +73,9 @@ void UIComplete::OnEnter() {
 
     if (engine::GameObject* close = objClose) close->SetActive(levels.OpenLevelsCount() > kCloseButtonLevels);
 
-    // TODO(UI_ToolInPlay): use UI_ToolInPlay::IsUnlimited and Setlimited once the booster bar exists;
-    // they read and write the same flags.
-    engine::KeyValueStore& store = engine::Preferences::Store();
-    for (int i = 0; i < kBoosterCount; ++i)
-        if (!DataManager::IsToolLocked(i) && store.GetInt(BoosterKey(i), 0) == 0)
-            store.SetInt(BoosterKey(i), 1);
+    // The boosters in the bar's order.
+    for (int i : {0, 1, 2, 6, 3, 4, 5})
+        if (!DataManager::IsToolLocked(i) && UI_ToolInPlay::IsUnlimited(i)) UI_ToolInPlay::Setlimited(i);
 }
 
 engine::Sequence UIComplete::DelayPlayStarSound(int k, float delay) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boosters/layouts/GuideLayouts.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Scene.h"
@@ -296,6 +297,8 @@ GameObject* BuildContinue(Scene& scene, GameObject* parent) {
     GameObject* add = holder("Add5Holder", {0, 60});
     BindRow(Button(scene, add, "AddCardButton", "Add 5 cards", {360, 120}, {}, p, [p] { p->AddCard(); }),
             kAdd5CardsRow);
+    // The A/B test of the add-cards button: a group drawn once per installation, reported at each tap.
+    GuideLayouts::AttachAdd5ColorTest(add->FindChild("AddCardButton"));
     p->add5Price = LayoutKit::Node(scene, add, "Add5Price", {160, 60}, {220, 0});
     p->peiceText = LayoutKit::Label(scene, p->add5Price.Get(), "Price", "", 34, {160, 60}, {}, kInk);
     p->add5Count = LayoutKit::Label(scene, add, "Add5Count", "", 34, {160, 60}, {220, 0}, kInk);

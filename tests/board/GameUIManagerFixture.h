@@ -76,6 +76,8 @@ protected:
         GameScene::Build(game->scene());
         RegisterStandInPanels();
         game->Frames(1);
+        // Every booster unlocked, so no unlock offer holds the board at the start of a later level.
+        for (int tool = 0; tool < 7; ++tool) DataManager::SetToolStatus(tool, false);
     }
 
     void TearDown() override {

@@ -218,8 +218,8 @@ TEST_F(GameUIManagerTest, BuyingAJokerWithoutEnoughCoinsOpensTheCoinShop) {
     DataManager::ChangeGoldCount(1);
     pile->AddJoker();
     EXPECT_FALSE(coinShopOpen());
-    // The purchase waits for the joker's delivery: no coin is taken for a joker that cannot be given.
-    EXPECT_EQ(DataManager::GetGoldCount(), 99);
+    // With 99 coins the joker is bought: the coins go and the joker comes from the left pile.
+    EXPECT_EQ(DataManager::GetGoldCount(), 0);
 }
 
 TEST_F(GameUIManagerTest, DisplayTapsAreOffFromTheBuildUntilTheBannerEnds) {

@@ -5,8 +5,8 @@
 //
 // Taps go through the camera onto the cards' colliders. Between taps every running tween is completed
 // (with its callbacks) and one long frame lets the delayed calls of the move run, so a level takes a few
-// dozen frames. The leaf bonus (five new stock cards) is not on the board yet; the test stands in for it
-// so leaf levels play as designed.
+// dozen frames; a leaf pick is followed by frames until its five new stock cards have landed and the
+// board takes taps again.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -28,7 +28,6 @@
 #include "board/GameManager.h"
 #include "board/LevelLoader.h"
 #include "board/LevelSolver.h"
-#include "board/MapCellCode.h"
 #include "engine/camera/BoxCollider.h"
 #include "engine/camera/Physics.h"
 #include "engine/input/Input.h"
@@ -202,7 +201,6 @@ protected:
         saveFrame = scene().CreateObject("ImageSaveFrame");
         saveFrame->transform().SetPosition(board->savePos + Vector3{0, 3, 0});
         saveFrame->AddComponent<engine::BoxCollider>(Vector3{1.4f, 1.4f, 0.2f});
-        GameManager::onLeafBonus.Add([this](Vector3) { AddLeafCards(); });
         // The board reads its taps itself and no display stands on this board: the display's pointer
         // handling (a ray cast over the whole scene at every tap) is left out.
         loop().uiEvents().SetEnabled(false);
@@ -212,26 +210,18 @@ protected:
         RulesFixture::TearDown();
     }
 
-    // Stands in for the leaf bonus: five cards of random rank on top of the stock, face down.
-    void AddLeafCards() {
-        for (int i = 0; i < 5; ++i) {
-            Card* card = board->GetCard();
-            if (!card) return;
-            card->SetCard(MapCellCode::Hand);
-            board->handCardList.emplace_back(card);
-            card->endPos =
-                board->handPos + Vector3{0, 0, -0.1f * static_cast<float>(board->handCardList.size())};
-            card->transform().SetLocalScale({1.1f, 1.1f, 1.1f});
-            card->transform().SetEulerAngles({0, 180, 0});
-            card->transform().SetPosition(card->endPos);
-        }
-    }
-
     // Completes every running tween with its callbacks and lets the move's delayed calls run.
     void Settle() {
         engine::Tweens::KillAll(true);
         loop().Step(0.35f);
         engine::Tweens::KillAll(true);
+        // A tutorial step lights its next card or control a while after the move, and level 17's save
+        // slot works again a moment after its highlight: short frames, as a wait never ends in the frame
+        // it began, so each of the step's waits needs a frame of its own.
+        if (board->isTiping) {
+            for (int i = 0; i < 11; ++i) loop().Step(0.1f);
+            engine::Tweens::KillAll(true);
+        }
     }
 
     // Starts the level (with the deal of `attempt`) and plays it to its first playable moment. With
@@ -301,10 +291,14 @@ protected:
                 if (!card) return "no card in the cell";
                 if (card->isUsed) return "the card has been taken already";
                 const bool bandaged = card->cardType == CardType::Bandage && card->isbandage;
+                const bool leaf = card->cardType == CardType::Leaf;
                 const Vector3 at = card->transform().position();
                 const std::string target = HitAt(at);
                 const int open = board->currentValue;
                 TapAt(at);
+                // The leaf's cards come onto the stock one after another with the taps off.
+                if (leaf && card->isUsed)
+                    for (int i = 0; i < 20 && !board->canTouch && !board->isGameOver; ++i) Settle();
                 if (bandaged ? !card->isbandage : card->isUsed) return "";
                 std::ostringstream why;
                 why << "refused: rank " << card->cardValue << " on " << open << ", covered "

@@ -15,6 +15,7 @@
 #include "board/LevelLoader.h"
 #include "board/LevelSolver.h"
 #include "board/UI_StarSlider.h"
+#include "boosters/UI_UnDoButton.h"
 #include "engine/config/Settings.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
@@ -40,6 +41,8 @@ protected:
         });
         engine::Settings::Instance().Set("server.file_host", game->server().Url(""));
         PanelLevel::SetHttpClient(&game->http());
+        // A player who has met the undo tip: a needless stock draw no longer stops the board for it.
+        UI_UnDoButton::SetHasShowTip(true);
         // The deal as the board shows it at its goal banner, before the board's own first draw.
         GameManager::onShowStartTip.Add([this](int) {
             GameManager* gm = GameManager::instance.Get();

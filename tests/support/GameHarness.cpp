@@ -20,6 +20,9 @@ GameHarness::GameHarness(unsigned seed) {
     device.SetDataFolder(folder_.Path());
     SetNow(2024, 3, 5, 12, 0, 0);
     OpenStore();
+    // A returning player: the first run's intro dialogue would otherwise hold every tap of the level
+    // screen and start level 1 (its own tests clear the key).
+    store_->SetInt("IsTalk", 1);
     android_ = static_cast<engine::RecordingAndroidSide*>(
         engine::AndroidSide::SetCurrent(std::make_unique<engine::RecordingAndroidSide>()));
     engine::AudioSink::SetCurrent(&audio_);
@@ -44,7 +47,9 @@ LoopbackServer& GameHarness::server() {
     return *server_;
 }
 
-engine::LocalClock& GameHarness::clock() { return engine::DeviceInfo::Default().Clock(); }
+engine::LocalClock& GameHarness::clock() {
+    return engine::DeviceInfo::Default().Clock();
+}
 
 void GameHarness::SetNow(int year, int month, int day, int hour, int minute, int second) {
     auto t = engine::LocalClock::FromCivil(year, month, day, hour, minute, second);
