@@ -197,14 +197,8 @@ bool PaintDisplay(std::string_view name, PixelCanvas& c) {
     return true;
 }
 
-struct Size {
-    const char* name;
-    int width;
-    int height;
-};
-
 // Every picture above with its pixel size (the digits are added in RegisterArt).
-constexpr std::array<Size, 32> kPictureSizes = {{
+constexpr std::array<LayoutKit::PictureSize, 32> kPictureSizes = {{
     {"ui_star", 56, 56},         {"ui_star_slot", 56, 56},
     {"ui_star_pop", 112, 112},   {"ui_star_trail", 72, 72},
     {"ui_glint", 36, 36},        {"ui_bar_back", 360, 28},
@@ -224,23 +218,6 @@ constexpr std::array<Size, 32> kPictureSizes = {{
 }};
 
 // ---- Objects ----
-
-GameObject* Node(Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 pos = {}) {
-    return LayoutKit::Node(scene, parent, name, size, pos);
-}
-
-engine::Image* Picture(GameObject* object, const std::string& sprite, Color color = Color::White()) {
-    engine::Image* image = LayoutKit::AddImage(object, sprite, color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-GameObject* PictureNode(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
-                        Vector2 size, Vector2 pos = {}) {
-    GameObject* object = Node(scene, parent, name, size, pos);
-    Picture(object, sprite);
-    return object;
-}
 
 engine::Text* Label(Scene& scene, GameObject* parent, const std::string& name, const std::string& text,
                     int fontSize, Vector2 size, Vector2 pos = {}, Color color = kInk) {
@@ -268,42 +245,45 @@ void BuildTop(Scene& scene, GameObject* top, GameUIManager* hub) {
     currentScore->textScore = score;
     hub->currentScore = currentScore;
 
-    GameObject* bar = PictureNode(scene, top, "StarSlider", "ui_bar_back", {kBarWidth, 28}, {0, 552});
+    GameObject* bar =
+        LayoutKit::PictureNode(scene, top, "StarSlider", "ui_bar_back", {kBarWidth, 28}, {0, 552});
     GameObject* fillObject = LayoutKit::FullScreen(scene, bar, "Fill");
-    engine::Image* fill = Picture(fillObject, "ui_bar_fill");
+    engine::Image* fill = LayoutKit::Picture(fillObject, "ui_bar_fill");
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillOrigin(engine::Image::Left);
     fill->SetFillAmount(0);
     auto* slider = bar->AddComponent<UI_StarSlider>();
     slider->slider = fill;
-    slider->startPos = Node(scene, bar, "GlintStart", {1, 1}, {-kBarWidth / 2, 0});
-    slider->endPos = Node(scene, bar, "GlintEnd", {1, 1}, {kBarWidth / 2, 0});
-    slider->sliderLight = PictureNode(scene, bar, "Glint", "ui_glint", {36, 36}, {-kBarWidth / 2, 0});
+    slider->startPos = LayoutKit::Node(scene, bar, "GlintStart", {1, 1}, {-kBarWidth / 2, 0});
+    slider->endPos = LayoutKit::Node(scene, bar, "GlintEnd", {1, 1}, {kBarWidth / 2, 0});
+    slider->sliderLight =
+        LayoutKit::PictureNode(scene, bar, "Glint", "ui_glint", {36, 36}, {-kBarWidth / 2, 0});
     const std::array<float, 3> bands = {UI_StarSlider::kOneStar, UI_StarSlider::kTwoStars,
                                         UI_StarSlider::kThreeStars};
     for (size_t i = 0; i < 3; ++i) {
         const Vector2 at{-kBarWidth / 2 + bands[i] * kBarWidth, 0};
-        PictureNode(scene, bar, "StarSlot" + std::to_string(i + 1), "ui_star_slot", {44, 44}, at);
-        GameObject* star = PictureNode(scene, bar, "Star" + std::to_string(i + 1), "ui_star", {48, 48}, at);
+        LayoutKit::PictureNode(scene, bar, "StarSlot" + std::to_string(i + 1), "ui_star_slot", {44, 44}, at);
+        GameObject* star =
+            LayoutKit::PictureNode(scene, bar, "Star" + std::to_string(i + 1), "ui_star", {48, 48}, at);
         // The trail and the pop belong to their star, so hiding a star hides them too.
-        slider->trial[i] = PictureNode(scene, star, "Trail", "ui_star_trail", {72, 72});
-        slider->effect[i] = PictureNode(scene, star, "Effect", "ui_star_pop", {112, 112});
+        slider->trial[i] = LayoutKit::PictureNode(scene, star, "Trail", "ui_star_trail", {72, 72});
+        slider->effect[i] = LayoutKit::PictureNode(scene, star, "Effect", "ui_star_pop", {112, 112});
         slider->star[i] = star;
         star->SetActive(false);
     }
     hub->starSlider = slider;
 
-    GameObject* target = Node(scene, top, "ScoreTarget", {240, 36}, {0, 513});
+    GameObject* target = LayoutKit::Node(scene, top, "ScoreTarget", {240, 36}, {0, 513});
     auto* scoreTarget = target->AddComponent<UI_ScoreTarget>();
     scoreTarget->socreText = Label(scene, target, "Text", "0", 26, {200, 36});
-    scoreTarget->mark = PictureNode(scene, target, "Mark", "ui_mark", {32, 32}, {100, 0});
+    scoreTarget->mark = LayoutKit::PictureNode(scene, target, "Mark", "ui_mark", {32, 32}, {100, 0});
     scoreTarget->mark->SetActive(false);
     hub->scoreTarget = scoreTarget;
 
-    GameObject* goals = Node(scene, top, "CardTarget", {400, 80}, {0, 455});
+    GameObject* goals = LayoutKit::Node(scene, top, "CardTarget", {400, 80}, {0, 455});
     auto* cardTarget = goals->AddComponent<UI_CardTarget>();
-    GameObject* panel = PictureNode(scene, goals, "Background", "ui_goal_panel", {300, 76});
-    GameObject* grid = Node(scene, goals, "Grid", {0, 70});
+    GameObject* panel = LayoutKit::PictureNode(scene, goals, "Background", "ui_goal_panel", {300, 76});
+    GameObject* grid = LayoutKit::Node(scene, goals, "Grid", {0, 70});
     grid->AddComponent<UI_SlotRow>()->spacing = 18;
     cardTarget->transformBackground = panel->GetComponent<engine::RectTransform>();
     cardTarget->transformGrid = grid->GetComponent<engine::RectTransform>();
@@ -311,28 +291,28 @@ void BuildTop(Scene& scene, GameObject* top, GameUIManager* hub) {
     const std::array<const char*, 3> icons = {"ui_card_blue", "ui_flame", "ui_card_gold"};
     const std::array<const char*, 3> texts = {"X0", "0/0", "X0"};
     for (size_t i = 0; i < 3; ++i) {
-        GameObject* slot = Node(scene, grid, names[i], {i == 1 ? 150.0f : 120.0f, 70});
-        PictureNode(scene, slot, "Icon", icons[i], {40, 56}, {-35, 0});
+        GameObject* slot = LayoutKit::Node(scene, grid, names[i], {i == 1 ? 150.0f : 120.0f, 70});
+        LayoutKit::PictureNode(scene, slot, "Icon", icons[i], {40, 56}, {-35, 0});
         cardTarget->targetText[i] =
             Label(scene, slot, "Text", texts[i], 28, {90, 40}, {i == 1 ? 32.0f : 22.0f, 0});
-        cardTarget->mark[i] = PictureNode(scene, slot, "Mark", "ui_mark", {40, 40}, {22, 0});
+        cardTarget->mark[i] = LayoutKit::PictureNode(scene, slot, "Mark", "ui_mark", {40, 40}, {22, 0});
         cardTarget->mark[i]->SetActive(false);
         cardTarget->slot[i] = slot;
     }
     hub->cardTarget = cardTarget;
 
-    GameObject* seeds = Node(scene, top, "SeedCount", {120, 48}, {175, 600});
-    PictureNode(scene, seeds, "Icon", "ui_seed", {40, 48}, {-35, 0});
+    GameObject* seeds = LayoutKit::Node(scene, top, "SeedCount", {120, 48}, {175, 600});
+    LayoutKit::PictureNode(scene, seeds, "Icon", "ui_seed", {40, 48}, {-35, 0});
     auto* seedCount = seeds->AddComponent<UI_SeedCount>();
     seedCount->seedCountText = Label(scene, seeds, "Text", "0", 30, {70, 40}, {20, 0});
     hub->seedCount = seedCount;
 
-    GameObject* offer = Node(scene, top, "DoubleSeed", {96, 64}, {175, 548});
+    GameObject* offer = LayoutKit::Node(scene, top, "DoubleSeed", {96, 64}, {175, 548});
     auto* doubleSeed = offer->AddComponent<DoubleSeed>();
-    GameObject* button = PictureNode(scene, offer, "Slot", "ui_video", {96, 64});
+    GameObject* button = LayoutKit::PictureNode(scene, offer, "Slot", "ui_video", {96, 64});
     Tappable(button, doubleSeed, [doubleSeed] { doubleSeed->Button(); });
     doubleSeed->slot = button;
-    doubleSeed->objWatched = PictureNode(scene, offer, "Watched", "ui_mark", {40, 40});
+    doubleSeed->objWatched = LayoutKit::PictureNode(scene, offer, "Watched", "ui_mark", {40, 40});
     button->SetActive(false);
     doubleSeed->objWatched->SetActive(false);
 }
@@ -340,24 +320,26 @@ void BuildTop(Scene& scene, GameObject* top, GameUIManager* hub) {
 // The bottom group: the stock and left-pile counters with the buy-joker button, the card-bonus meter and
 // the save-slot widget.
 void BuildBottom(Scene& scene, GameObject* bottom, GameUIManager* hub) {
-    GameObject* stock = Node(scene, bottom, "HandCardCount", {100, 40}, kStockAt + Vector2{0, -82});
+    GameObject* stock =
+        LayoutKit::Node(scene, bottom, "HandCardCount", {100, 40}, kStockAt + Vector2{0, -82});
     auto* handCount = stock->AddComponent<UI_HandCardCount>();
     handCount->handCount = Label(scene, stock, "Text", "0", 30, {100, 40});
     hub->handCardCount = handCount;
 
-    GameObject* pile = Node(scene, bottom, "BossCardCount", kCardSize, kLeftPileAt);
+    GameObject* pile = LayoutKit::Node(scene, bottom, "BossCardCount", kCardSize, kLeftPileAt);
     auto* bossCount = pile->AddComponent<UI_BossCardCount>();
     bossCount->bossCount = Label(scene, pile, "Text", "0", 30, {100, 40}, {0, -82});
-    GameObject* buy = PictureNode(scene, pile, "AddJoker", "ui_buy_joker", {72, 100});
+    GameObject* buy = LayoutKit::PictureNode(scene, pile, "AddJoker", "ui_buy_joker", {72, 100});
     Tappable(buy, bossCount, [bossCount] { bossCount->AddJoker(); });
     buy->SetActive(false);
     bossCount->addJoker = buy;
     hub->bossCardCount = bossCount;
 
-    GameObject* meter = PictureNode(scene, bottom, "CardBonus", "ui_bonus_meter", {90, 120}, {-292, -400});
+    GameObject* meter =
+        LayoutKit::PictureNode(scene, bottom, "CardBonus", "ui_bonus_meter", {90, 120}, {-292, -400});
     auto* cardBonus = meter->AddComponent<UI_CardBonus>();
     GameObject* fillObject = LayoutKit::FullScreen(scene, meter, "Fill");
-    engine::Image* fill = Picture(fillObject, "ui_bonus_fill");
+    engine::Image* fill = LayoutKit::Picture(fillObject, "ui_bonus_fill");
     fill->SetFillMethod(engine::Image::FillMethod::Vertical);
     fill->SetFillOrigin(engine::Image::Bottom);
     fill->SetFillAmount(0);
@@ -365,19 +347,22 @@ void BuildBottom(Scene& scene, GameObject* bottom, GameUIManager* hub) {
     auto* pulse = meter->AddComponent<engine::Animator>(UI_CardBonus::kPulseController);
     pulse->SetEnabled(false);
     cardBonus->animator = pulse;
-    GameObject* spine = Node(scene, meter, "Ani", {90, 120});
+    GameObject* spine = LayoutKit::Node(scene, meter, "Ani", {90, 120});
     cardBonus->ani = spine->AddComponent<engine::SkeletonAnimation>("CardBonus");
     Tappable(meter, cardBonus, [cardBonus] { cardBonus->Bonus(); });
     hub->cardBonus = cardBonus;
 
     // The widget rests left of the slot; its frame lies over the slot itself.
-    GameObject* save = Node(scene, bottom, "SaveArea", {150, 130}, {UI_SaveArea::kShownX, kSaveSlotAt.y});
+    GameObject* save =
+        LayoutKit::Node(scene, bottom, "SaveArea", {150, 130}, {UI_SaveArea::kShownX, kSaveSlotAt.y});
     auto* saveArea = save->AddComponent<UI_SaveArea>();
     const Vector2 frameAt{kSaveSlotAt.x - UI_SaveArea::kShownX, 0};
-    GameObject* frame = PictureNode(scene, save, "ImageSaveFrame", "ui_save_frame", kCardSize, frameAt);
+    GameObject* frame =
+        LayoutKit::PictureNode(scene, save, "ImageSaveFrame", "ui_save_frame", kCardSize, frameAt);
     saveArea->boxCollider =
         frame->AddComponent<engine::BoxCollider>(engine::Vector3{kCardSize.x, kCardSize.y, 1});
-    saveArea->addMark = PictureNode(scene, save, "AddMark", "ui_plus", {40, 40}, frameAt + Vector2{30, 48});
+    saveArea->addMark =
+        LayoutKit::PictureNode(scene, save, "AddMark", "ui_plus", {40, 40}, frameAt + Vector2{30, 48});
     save->AddComponent<engine::Image>()->SetColor(Color::Clear());
     Tappable(save, saveArea, [saveArea] { saveArea->OnButtonTaped(); });
     save->SetActive(false);
@@ -388,27 +373,27 @@ void BuildBottom(Scene& scene, GameObject* bottom, GameUIManager* hub) {
 void BuildCombo(Scene& scene, GameObject* canvas, GameUIManager* hub) {
     GameObject* holder = LayoutKit::FullScreen(scene, canvas, "Combo");
     auto* combo = holder->AddComponent<UI_Combo>();
-    GameObject* panel = PictureNode(scene, holder, "ComboPanel", "ui_combo_panel", {200, 96},
-                                    {combo->hidePos.x, combo->hidePos.y});
+    GameObject* panel = LayoutKit::PictureNode(scene, holder, "ComboPanel", "ui_combo_panel", {200, 96},
+                                               {combo->hidePos.x, combo->hidePos.y});
     combo->comboGo = panel;
     for (size_t i = 0; i < 2; ++i) {
-        GameObject* digit = PictureNode(scene, panel, "Num" + std::to_string(i), "ui_num_0", {48, 64},
-                                        {i == 0 ? -24.0f : 24.0f, 0});
+        GameObject* digit = LayoutKit::PictureNode(scene, panel, "Num" + std::to_string(i), "ui_num_0",
+                                                   {48, 64}, {i == 0 ? -24.0f : 24.0f, 0});
         combo->numImage[i] = digit->GetComponent<engine::Image>();
     }
     for (int i = 0; i < 10; ++i) combo->numSprite[static_cast<size_t>(i)] = "ui_num_" + std::to_string(i);
     for (float x : {-92.0f, 92.0f}) {
-        GameObject* fire = PictureNode(scene, panel, "Fire", "ui_flame", {48, 64}, {x, 30});
+        GameObject* fire = LayoutKit::PictureNode(scene, panel, "Fire", "ui_flame", {48, 64}, {x, 30});
         fire->SetActive(false);
         combo->fireGo.emplace_back(fire);
     }
     for (Vector2 at : {Vector2{-220, 300}, Vector2{220, 300}}) {
-        GameObject* burst = PictureNode(scene, holder, "Effect", "ui_celebrate", {128, 128}, at);
+        GameObject* burst = LayoutKit::PictureNode(scene, holder, "Effect", "ui_celebrate", {128, 128}, at);
         burst->SetActive(false);
         combo->effect.emplace_back(burst);
     }
     // The praise words draw over the cards.
-    GameObject* words = Node(scene, holder, "Words", {600, 140}, {0, 280});
+    GameObject* words = LayoutKit::Node(scene, holder, "Words", {600, 140}, {0, 280});
     auto* wordsCanvas = words->AddComponent<engine::Canvas>();
     wordsCanvas->SetOverrideSorting(true);
     wordsCanvas->SetSortingLayerName(GameUIManagerLayout::kOverCardsLayer);
@@ -425,8 +410,8 @@ void BuildCombo(Scene& scene, GameObject* canvas, GameUIManager* hub) {
 
 // The goal banner, above the cards; it rests above the screen.
 void BuildStartTip(Scene& scene, GameObject* canvas) {
-    GameObject* banner =
-        PictureNode(scene, canvas, "StartTip", "ui_banner", {720, 240}, {0, StartTip::kRestHeight});
+    GameObject* banner = LayoutKit::PictureNode(scene, canvas, "StartTip", "ui_banner", {720, 240},
+                                                {0, StartTip::kRestHeight});
     auto* own = banner->AddComponent<engine::Canvas>();
     own->SetOverrideSorting(true);
     own->SetSortingLayerName(GameUIManagerLayout::kOverCardsLayer);
@@ -436,17 +421,17 @@ void BuildStartTip(Scene& scene, GameObject* canvas) {
     tip->animator = clip;
 
     auto line = [&scene, banner](const std::string& name, const std::string& icon) {
-        GameObject* slot = Node(scene, banner, name, {640, 120});
+        GameObject* slot = LayoutKit::Node(scene, banner, name, {640, 120});
         engine::Text* text = Label(scene, slot, "Text", "", 44, {440, 100}, {-40, 0});
         auto* label = text->gameObject()->AddComponent<MultiLanguage>(StartTip::kCollectRow);
         label->text = text;
-        if (!icon.empty()) PictureNode(scene, slot, "Icon", icon, {56, 78}, {150, 0});
+        if (!icon.empty()) LayoutKit::PictureNode(scene, slot, "Icon", icon, {56, 78}, {150, 0});
         slot->SetActive(false);
         return slot;
     };
     tip->normalSlot = line("NormalSlot", "ui_card_gold");
     tip->blueSlot = line("BlueSlot", "ui_card_blue");
-    GameObject* comboSlot = Node(scene, banner, "ComboSlot", {640, 120});
+    GameObject* comboSlot = LayoutKit::Node(scene, banner, "ComboSlot", {640, 120});
     Label(scene, comboSlot, "Text", "", 44, {640, 100});
     comboSlot->SetActive(false);
     tip->comboSlot = comboSlot;
@@ -461,8 +446,7 @@ void GameUIManagerLayout::RegisterResources() {
 }
 
 void GameUIManagerLayout::RegisterArt(engine::SpriteLibrary& library) {
-    for (const Size& size : kPictureSizes)
-        library.RegisterPainter(size.name, size.width, size.height, PaintDisplay);
+    LayoutKit::RegisterPainters(library, kPictureSizes, PaintDisplay);
     library.RegisterPainter("effect_num_", 44, 64, PaintDisplay);
     library.RegisterPainter("effect_num_blue_", 64, 96, PaintDisplay);
 }
@@ -492,7 +476,8 @@ GameUIManager* GameUIManagerLayout::Build(Scene& scene, GameObject* gameRoot, Ga
     // which would redraw the bar's reward.
     StreakLayouts::Build(scene, canvas);
 
-    GameObject* pause = PictureNode(scene, canvas, "PauseButton", "ui_pause", {90, 90}, {-70, -70});
+    GameObject* pause =
+        LayoutKit::PictureNode(scene, canvas, "PauseButton", "ui_pause", {90, 90}, {-70, -70});
     PlaceByAnchor(pause, {1, 1});
     auto* menu = pause->AddComponent<MenuButton>();
     Tappable(pause, menu, [menu] { menu->ButtonPause(); });

@@ -125,13 +125,7 @@ bool PaintBoosterArt(std::string_view name, PixelCanvas& c) {
     return true;
 }
 
-struct Size {
-    const char* name;
-    int width;
-    int height;
-};
-
-constexpr std::array<Size, 11> kPictureSizes = {{
+constexpr std::array<LayoutKit::PictureSize, 11> kPictureSizes = {{
     {"tool_slot", 100, 100},
     {"tool_lock", 56, 56},
     {"tool_badge", 40, 40},
@@ -146,23 +140,6 @@ constexpr std::array<Size, 11> kPictureSizes = {{
 }};
 
 // ---- Objects ----
-
-GameObject* Node(Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 pos = {}) {
-    return LayoutKit::Node(scene, parent, name, size, pos);
-}
-
-engine::Image* Picture(GameObject* object, const std::string& sprite, Color color = Color::White()) {
-    engine::Image* image = LayoutKit::AddImage(object, sprite, color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-GameObject* PictureNode(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
-                        Vector2 size, Vector2 pos = {}) {
-    GameObject* object = Node(scene, parent, name, size, pos);
-    Picture(object, sprite);
-    return object;
-}
 
 // A label that shows a row of the text table in the current language.
 engine::Text* RowLabel(Scene& scene, GameObject* parent, const std::string& name, int row, int fontSize,
@@ -192,7 +169,7 @@ void OwnCanvas(GameObject* object) {
 // A badge picture with its number.
 GameObject* Badge(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
                   Vector2 size, Vector2 pos, engine::Text*& text) {
-    GameObject* badge = PictureNode(scene, parent, name, sprite, size, pos);
+    GameObject* badge = LayoutKit::PictureNode(scene, parent, name, sprite, size, pos);
     text = LayoutKit::Label(scene, badge, "Text", "", 24, size, {}, kInk);
     return badge;
 }
@@ -205,8 +182,8 @@ float SlotX(int place) {
 
 void BuildSlot(Scene& scene, GameObject* bar, UI_ToolInPlay* tools, int index, int place) {
     const auto i = static_cast<size_t>(index);
-    GameObject* slot =
-        Node(scene, bar, BoosterLayouts::SlotName(index), {kLargeSlot, kLargeSlot}, {SlotX(place), 0});
+    GameObject* slot = LayoutKit::Node(scene, bar, BoosterLayouts::SlotName(index), {kLargeSlot, kLargeSlot},
+                                       {SlotX(place), 0});
     const float rest =
         UI_ToolInPlay::IsLargeSlot(index) ? UI_ToolInPlay::kLargeRest : UI_ToolInPlay::kSmallRest;
     slot->transform().SetLocalScale({rest, rest, 1});
@@ -218,36 +195,40 @@ void BuildSlot(Scene& scene, GameObject* bar, UI_ToolInPlay* tools, int index, i
     feedback->onPress = [tools, index] { tools->DoScaleDwon(index); };
     feedback->onRelease = [tools, index] { tools->DoScaleUp(index); };
 
-    tools->objUnlimitedImages[i] = PictureNode(scene, slot, "UnlimitedImage", "tool_free_glow", {100, 100});
-    tools->toolImage[i] = PictureNode(scene, slot, "ToolImage", ToolSprite(index), {80, 80});
-    tools->objLocks[i] = PictureNode(scene, slot, "Lock", "tool_lock", {56, 56});
+    tools->objUnlimitedImages[i] =
+        LayoutKit::PictureNode(scene, slot, "UnlimitedImage", "tool_free_glow", {100, 100});
+    tools->toolImage[i] = LayoutKit::PictureNode(scene, slot, "ToolImage", ToolSprite(index), {80, 80});
+    tools->objLocks[i] = LayoutKit::PictureNode(scene, slot, "Lock", "tool_lock", {56, 56});
     engine::Text* count = nullptr;
     tools->toolCountSlot[i] = Badge(scene, slot, "CountSlot", "tool_badge", {40, 40}, kBadgeAt, count);
     tools->toolCount[i] = count;
-    tools->objNoBoosters[i] = PictureNode(scene, slot, "NoBooster", "tool_none", {40, 40}, kBadgeAt);
-    tools->objUnlimiteds[i] = PictureNode(scene, slot, "Unlimited", "tool_free", {40, 40}, kBadgeAt);
-    tools->toolAdd[i] = PictureNode(scene, slot, "Add", "tool_add", {40, 40}, kBadgeAt);
+    tools->objNoBoosters[i] =
+        LayoutKit::PictureNode(scene, slot, "NoBooster", "tool_none", {40, 40}, kBadgeAt);
+    tools->objUnlimiteds[i] =
+        LayoutKit::PictureNode(scene, slot, "Unlimited", "tool_free", {40, 40}, kBadgeAt);
+    tools->toolAdd[i] = LayoutKit::PictureNode(scene, slot, "Add", "tool_add", {40, 40}, kBadgeAt);
     tools->toolAdd[i]->SetActive(false);
 }
 
 void BuildToolInPlay(Scene& scene, GameObject* topBoosters, GameUIManager* hub) {
-    GameObject* bar = Node(scene, topBoosters, BoosterLayouts::kToolInPlayName, {720, 110}, kBarAt);
+    GameObject* bar =
+        LayoutKit::Node(scene, topBoosters, BoosterLayouts::kToolInPlayName, {720, 110}, kBarAt);
     auto* tools = bar->AddComponent<UI_ToolInPlay>();
     for (size_t place = 0; place < BoosterLayouts::kSlotOrder.size(); ++place)
         BuildSlot(scene, bar, tools, BoosterLayouts::kSlotOrder[place], static_cast<int>(place));
     // Points down at the slot it is moved under.
-    tools->tipArrow = PictureNode(scene, bar, "TipArrow", "tool_arrow", {60, 80}, {0, 100});
+    tools->tipArrow = LayoutKit::PictureNode(scene, bar, "TipArrow", "tool_arrow", {60, 80}, {0, 100});
     tools->tipArrow->SetActive(false);
     hub->toolInPlay = tools;
 }
 
 void BuildUnDoButton(Scene& scene, GameObject* bottom, GameUIManager* hub) {
-    GameObject* object = Node(scene, bottom, BoosterLayouts::kUnDoButtonName, kUnDoSize, kUnDoAt);
+    GameObject* object = LayoutKit::Node(scene, bottom, BoosterLayouts::kUnDoButtonName, kUnDoSize, kUnDoAt);
     LayoutKit::AddImage(object, "undo_button");
     OwnCanvas(object);
     auto* undo = object->AddComponent<UI_UnDoButton>();
     object->AddComponent<engine::Button>()->AddListener(undo, [undo] { undo->UnDo(); });
-    undo->icon = PictureNode(scene, object, "Icon", "undo_icon", {64, 64});
+    undo->icon = LayoutKit::PictureNode(scene, object, "Icon", "undo_icon", {64, 64});
     engine::Text* countText = nullptr;
     undo->count = Badge(scene, object, "Count", "undo_badge", {40, 40}, kBadgeAt, countText);
     undo->countText = countText;
@@ -269,7 +250,7 @@ GameObject* PanelRoot(Scene& scene, GameObject* parent, PanelType type, Panel*& 
     GameObject* root = LayoutKit::FullScreen(scene, parent, name);
     LayoutKit::AddMask(root);
     panel = root->AddComponent<Panel>();
-    GameObject* body = Node(scene, root, "Panel", size);
+    GameObject* body = LayoutKit::Node(scene, root, "Panel", size);
     LayoutKit::AddImage(body, name + "PanelBg");
     if (animated) LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     return body;
@@ -290,7 +271,7 @@ void ToolSprites(Panel* panel) {
 template <size_t N>
 void Descriptions(Scene& scene, GameObject* body, std::array<engine::Ref<GameObject>, N>& textGo, float y) {
     for (size_t i = 0; i < N; ++i) {
-        GameObject* holder = Node(scene, body, "Text" + std::to_string(i), {540, 140}, {0, y});
+        GameObject* holder = LayoutKit::Node(scene, body, "Text" + std::to_string(i), {540, 140}, {0, y});
         RowLabel(scene, holder, "Name", kBoosterNameRow + static_cast<int>(i), 40, {540, 60}, {0, 40});
         LayoutKit::Label(scene, holder, "Description", kDescriptions[i], 28, {540, 70}, {0, -30}, kDarkInk);
         holder->SetActive(false);
@@ -305,15 +286,16 @@ GameObject* BuildToolShop2(Scene& scene, GameObject* parent) {
     Descriptions(scene, body, p->textGo, 250);
     for (int k = 0; k < PanelToolShop2::kPackCount; ++k) {
         const float x = static_cast<float>(k - 1) * 200;
-        GameObject* pack = Node(scene, body, "Pack" + std::to_string(k), {180, 360}, {x, -80});
-        GameObject* picture = PictureNode(scene, pack, "ToolImage", ToolSprite(0), {96, 96}, {0, 90});
+        GameObject* pack = LayoutKit::Node(scene, body, "Pack" + std::to_string(k), {180, 360}, {x, -80});
+        GameObject* picture =
+            LayoutKit::PictureNode(scene, pack, "ToolImage", ToolSprite(0), {96, 96}, {0, 90});
         p->toolImage.emplace_back(picture->GetComponent<engine::Image>());
         LayoutKit::Label(scene, pack, "Count", "x" + std::to_string(p->toolCount[static_cast<size_t>(k)]), 36,
                          {160, 50}, {0, 10}, kDarkInk);
         // Bound to Buy when the shop opens.
         engine::Button* buy = Button(scene, pack, "BuyButton", "", {170, 90}, {0, -100}, p, [] {});
         buy->RemoveAllListeners();
-        PictureNode(scene, buy->gameObject(), "Coin", "effect_gold", {36, 36}, {-55, 0});
+        LayoutKit::PictureNode(scene, buy->gameObject(), "Coin", "effect_gold", {36, 36}, {-55, 0});
         p->priceText.emplace_back(
             LayoutKit::Label(scene, buy->gameObject(), "Price", "", 32, {110, 60}, {18, 0}));
         p->buyButton[static_cast<size_t>(k)] = buy;
@@ -328,7 +310,7 @@ GameObject* BuildToolUnLock(Scene& scene, GameObject* parent) {
     GameObject* body = PanelRoot(scene, parent, PanelType::ToolUnLock, p, {600, 700});
     ToolSprites(p);
     RowLabel(scene, body, "Title", kFreeBoosterRow, 34, {520, 120}, {0, 240});
-    p->toolImage = PictureNode(scene, body, "ToolImage", ToolSprite(0), {96, 96}, {0, 60})
+    p->toolImage = LayoutKit::PictureNode(scene, body, "ToolImage", ToolSprite(0), {96, 96}, {0, 60})
                        ->GetComponent<engine::Image>();
     engine::Button* claim =
         Button(scene, body, "ClaimButton", " ", {220, 100}, {-125, -200}, p, [p] { p->Cliam(); });
@@ -347,8 +329,8 @@ GameObject* BuildToolUseTip(Scene& scene, GameObject* parent) {
     // The body shrinks away on its own; it has no close clip.
     GameObject* body = PanelRoot(scene, parent, PanelType::ToolUseTip, p, {300, 300}, false);
     ToolSprites(p);
-    p->toolImage =
-        PictureNode(scene, body, "ToolImage", ToolSprite(3), {96, 96})->GetComponent<engine::Image>();
+    p->toolImage = LayoutKit::PictureNode(scene, body, "ToolImage", ToolSprite(3), {96, 96})
+                       ->GetComponent<engine::Image>();
     return body->transform().parent()->gameObject();
 }
 
@@ -356,7 +338,7 @@ GameObject* BuildToolInfo(Scene& scene, GameObject* parent) {
     PanelToolInfo* p = nullptr;
     GameObject* body = PanelRoot(scene, parent, PanelType::ToolInfo, p, {600, 620});
     ToolSprites(p);
-    p->toolImage = PictureNode(scene, body, "ToolImage", ToolSprite(3), {96, 96}, {0, 150})
+    p->toolImage = LayoutKit::PictureNode(scene, body, "ToolImage", ToolSprite(3), {96, 96}, {0, 150})
                        ->GetComponent<engine::Image>();
     Descriptions(scene, body, p->textGo, -20);
     Button(scene, body, "OKButton", "OK", {220, 100}, {0, -220}, p, [p] { p->Exit(); });
@@ -371,8 +353,7 @@ std::string BoosterLayouts::SlotName(int index) {
 }
 
 void BoosterLayouts::RegisterArt(engine::SpriteLibrary& library) {
-    for (const Size& size : kPictureSizes)
-        library.RegisterPainter(size.name, size.width, size.height, PaintBoosterArt);
+    LayoutKit::RegisterPainters(library, kPictureSizes, PaintBoosterArt);
 }
 
 void BoosterLayouts::Register() {

@@ -84,13 +84,7 @@ bool PaintStreak(std::string_view name, PixelCanvas& c) {
     return true;
 }
 
-struct Size {
-    const char* name;
-    int width;
-    int height;
-};
-
-constexpr std::array<Size, 10> kPictureSizes = {{
+constexpr std::array<LayoutKit::PictureSize, 10> kPictureSizes = {{
     {"streak_bar_back", 240, 44},
     {"streak_slot", 26, 30},
     {"streak_slot_red", 26, 30},
@@ -127,22 +121,10 @@ void RegisterControllers() {
     engine::AnimatorController::Register(StreakLayouts::kIconController, std::move(icon));
 }
 
-engine::Image* Picture(GameObject* object, const std::string& sprite) {
-    engine::Image* image = LayoutKit::AddImage(object, sprite);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-GameObject* PictureNode(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
-                        Vector2 size, Vector2 pos = {}) {
-    GameObject* object = LayoutKit::Node(scene, parent, name, size, pos);
-    Picture(object, sprite);
-    return object;
-}
-
 // A coin of the coin reward, turning as it flies.
 GameObject* BuildRotateCoin(Scene& scene, GameObject* parent) {
-    GameObject* coin = PictureNode(scene, parent, ComboBonus::kRotateCoin, "streak_coin", {48, 48});
+    GameObject* coin =
+        LayoutKit::PictureNode(scene, parent, ComboBonus::kRotateCoin, "streak_coin", {48, 48});
     auto* turn = coin->AddComponent<Rotate>();
     turn->oneCircleTime = 0.6f;
     return coin;
@@ -155,8 +137,8 @@ GameObject* BuildGoldSparkle(Scene& scene, GameObject* parent) {
 void BuildSlots(Scene& scene, GameObject* content, ComboBonus* bar) {
     for (int i = 0; i < ComboBonus::kSlotCount; ++i) {
         const float x = kSlotRight - static_cast<float>(ComboBonus::kSlotCount - 1 - i) * kSlotStep;
-        GameObject* slot =
-            PictureNode(scene, content, "Slot" + std::to_string(i), "streak_slot", kSlotSize, {x, 0});
+        GameObject* slot = LayoutKit::PictureNode(scene, content, "Slot" + std::to_string(i), "streak_slot",
+                                                  kSlotSize, {x, 0});
         auto* clip = slot->AddComponent<engine::Animator>(StreakLayouts::kSlotController);
         auto* look = slot->AddComponent<ComboBonusLook>();
         look->animator = clip;
@@ -180,13 +162,13 @@ void BuildIcon(Scene& scene, GameObject* content, ComboBonus* bar) {
     look->poses[ComboBonus::kInit] = {};
     look->poses[ComboBonus::kShow] = {"", 0, 1};
     look->poses[ComboBonus::kShake] = {"", 1.2f, 1, 1, 1, 14};
-    Picture(LayoutKit::FullScreen(scene, body, "Back"), "streak_icon_back");
+    LayoutKit::Picture(LayoutKit::FullScreen(scene, body, "Back"), "streak_icon_back");
 
     const std::array<const char*, 3> names = {"Joker", "Coins", "Cards"};
     const std::array<const char*, 3> pictures = {"streak_reward_joker", "streak_reward_coins",
                                                  "streak_reward_cards"};
     for (size_t i = 0; i < names.size(); ++i) {
-        GameObject* picture = PictureNode(scene, body, names[i], pictures[i], {48, 48}, {0, 4});
+        GameObject* picture = LayoutKit::PictureNode(scene, body, names[i], pictures[i], {48, 48}, {0, 4});
         bar->objBonusContent[i] = picture;
     }
     const engine::Color ink = engine::Color::White();
@@ -200,8 +182,7 @@ void BuildIcon(Scene& scene, GameObject* content, ComboBonus* bar) {
 
 void StreakLayouts::Register(engine::SpriteLibrary& library) {
     RegisterControllers();
-    for (const Size& size : kPictureSizes)
-        library.RegisterPainter(size.name, size.width, size.height, PaintStreak);
+    LayoutKit::RegisterPainters(library, kPictureSizes, PaintStreak);
     // Other screens may bring their own coin and sparkle; the bar's stand in only where none exists.
     if (!Scene::HasLayout(ComboBonus::kRotateCoin))
         Scene::RegisterLayout(ComboBonus::kRotateCoin, BuildRotateCoin);
@@ -220,15 +201,16 @@ ComboBonus* StreakLayouts::Build(Scene& scene, GameObject* canvas, GameObject* c
 
     GameObject* content = LayoutKit::FullScreen(scene, root, "Content");
     bar->objContent = content;
-    GameObject* background = PictureNode(scene, content, "Background", "streak_bar_back",
-                                         {ComboBonus::BackgroundWidth(6), 44}, {kBackgroundRight, 0});
+    GameObject* background =
+        LayoutKit::PictureNode(scene, content, "Background", "streak_bar_back",
+                               {ComboBonus::BackgroundWidth(6), 44}, {kBackgroundRight, 0});
     background->GetComponent<engine::RectTransform>()->SetPivot({1, 0.5f});
     bar->imageBackground = background->GetComponent<engine::Image>();
     BuildSlots(scene, content, bar);
     BuildIcon(scene, content, bar);
 
     // The spark flies over the cards from where a card was taken.
-    GameObject* spark = PictureNode(scene, root, "AddEffect", "streak_spark", {40, 40});
+    GameObject* spark = LayoutKit::PictureNode(scene, root, "AddEffect", "streak_spark", {40, 40});
     auto* sparkCanvas = spark->AddComponent<engine::Canvas>();
     sparkCanvas->SetOverrideSorting(true);
     sparkCanvas->SetSortingLayerName("Card");

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +51,26 @@ engine::Image* LayoutKit::AddImage(engine::GameObject* object, const std::string
     image->SetSprite(sprite);
     image->SetColor(color);
     return image;
+}
+
+engine::Image* LayoutKit::Picture(engine::GameObject* object, const std::string& sprite,
+                                  engine::Color color) {
+    engine::Image* image = AddImage(object, sprite, color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::GameObject* LayoutKit::PictureNode(engine::Scene& scene, engine::GameObject* parent,
+                                           const std::string& name, const std::string& sprite,
+                                           engine::Vector2 size, engine::Vector2 pos) {
+    engine::GameObject* object = Node(scene, parent, name, size, pos);
+    Picture(object, sprite);
+    return object;
+}
+
+void LayoutKit::RegisterPainters(engine::SpriteLibrary& library, std::span<const PictureSize> sizes,
+                                 const std::function<bool(std::string_view, engine::PixelCanvas&)>& paint) {
+    for (const PictureSize& size : sizes) library.RegisterPainter(size.name, size.width, size.height, paint);
 }
 
 engine::Image* LayoutKit::AddMask(engine::GameObject* object) {

@@ -2,6 +2,7 @@
 // Small builders the panel layouts share: UI nodes with a rectangle, pictures, labels, buttons bound to
 // handlers, particles, and the animator controllers of the two panel frameworks.
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -11,6 +12,8 @@
 
 namespace engine {
 class Animator;
+class PixelCanvas;
+class SpriteLibrary;
 class Button;
 class Image;
 class ParticleEmitter;
@@ -37,6 +40,20 @@ public:
                                           const std::string& name);
     static engine::Image* AddImage(engine::GameObject* object, const std::string& sprite,
                                    engine::Color color = engine::Color::White());
+    // A picture that takes no taps, on object or on a new UI object of this size at pos.
+    static engine::Image* Picture(engine::GameObject* object, const std::string& sprite,
+                                  engine::Color color = engine::Color::White());
+    static engine::GameObject* PictureNode(engine::Scene& scene, engine::GameObject* parent,
+                                           const std::string& name, const std::string& sprite,
+                                           engine::Vector2 size, engine::Vector2 pos = {});
+    // The pixel size of a picture drawn by code; one painter draws a whole table of them.
+    struct PictureSize {
+        const char* name;
+        int width;
+        int height;
+    };
+    static void RegisterPainters(engine::SpriteLibrary& library, std::span<const PictureSize> sizes,
+                                 const std::function<bool(std::string_view, engine::PixelCanvas&)>& paint);
     // A full-screen dimming mask on object: black, transparent until a panel fades it in.
     static engine::Image* AddMask(engine::GameObject* object);
     static engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
