@@ -57,18 +57,6 @@ GameObject* Root(Scene& scene, const std::string& name) {
     return root;
 }
 
-// A root canvas: 720 x 1280 reference pixels over the camera's view.
-GameObject* CanvasRoot(Scene& scene, GameObject* parent, const std::string& name, const std::string& layer,
-                       int order) {
-    GameObject* object = scene.CreateObject(name, parent);
-    object->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
-    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(layer);
-    canvas->SetSortingOrder(order);
-    return object;
-}
-
 // Managers that live for the whole run. The saved-state manager comes first: the others' creation
 // steps read the saved state, and the stack framework finds it by path.
 GameObject* BuildManagers(Scene& scene) {
@@ -96,7 +84,7 @@ GameObject* BuildManagers(Scene& scene) {
 // the level screen fills, and the title overlay in front.
 GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* level = Root(scene, GameScene::kLevelRootName);
-    GameObject* canvas = CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
+    GameObject* canvas = GameScene::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
     LayoutKit::AddImage(LayoutKit::FullScreen(scene, canvas, "Background"), "", {0.42f, 0.72f, 0.93f, 1});
 
     GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
@@ -155,7 +143,7 @@ GameObject* BuildGameSide(Scene& scene) {
     character->SetStartingAnimation("idle", true);
     mascot->AddComponent<Avatar>()->sg = character;
 
-    GameObject* canvas = CanvasRoot(scene, game, "GameCanvas", "Default", 0);
+    GameObject* canvas = GameScene::CanvasRoot(scene, game, "GameCanvas", "Default", 0);
     GameObject* back = LayoutKit::Node(scene, canvas, "BackLevelButton", {110, 110}, {70, -70});
     auto* rect = back->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 1});
@@ -204,6 +192,17 @@ GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
 }
 
 }  // namespace
+
+GameObject* GameScene::CanvasRoot(Scene& scene, GameObject* parent, const std::string& name,
+                                  const std::string& layer, int order) {
+    GameObject* object = scene.CreateObject(name, parent);
+    object->transform().SetLocalScale({kUiScale, kUiScale, 1});
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(layer);
+    canvas->SetSortingOrder(order);
+    return object;
+}
 
 void GameScene::RegisterResources() {
     PanelLayouts::Register();

@@ -2,6 +2,8 @@
 // The game's one scene, authored in code: the level-screen and board root groups, the managers, the
 // canvases with their sorting, the camera, the fade image and the title overlay. The app and the test
 // harness build it into a fresh scene.
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -33,4 +35,8 @@ public:
     // The board side ends inactive, the level screen shows under the title overlay.
     static void Build(engine::Scene& scene);
     static void RegisterResources();
+    // A canvas of 720 x 1280 reference pixels over the camera's view, under parent, drawn on this
+    // sorting layer and order.
+    static engine::GameObject* CanvasRoot(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name, const std::string& layer, int order);
 };

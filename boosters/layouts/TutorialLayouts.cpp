@@ -55,18 +55,6 @@ GameObject* BuildLight(Scene& scene, GameObject* parent) {
     return light;
 }
 
-// A root canvas over the camera's view, like the scene's own.
-GameObject* CanvasRoot(Scene& scene, GameObject* parent, const std::string& name, const std::string& layer,
-                       int order) {
-    GameObject* object = scene.CreateObject(name, parent);
-    object->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
-    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(layer);
-    canvas->SetSortingOrder(order);
-    return object;
-}
-
 // The explanations catch no UI tap: the tip panels close on any press the overlay reads itself, and
 // the undo tip's arrow may lie over the button it points at.
 void LetTapsThrough(GameObject* object) {
@@ -94,8 +82,8 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     templates->SetActive(false);
     tips->tipLightPrefab = BuildLight(scene, templates);
 
-    GameObject* maskCanvas =
-        CanvasRoot(scene, root, "TipMaskCanvas", TutorialLayouts::kMaskLayer, TutorialLayouts::kMaskOrder);
+    GameObject* maskCanvas = GameScene::CanvasRoot(scene, root, "TipMaskCanvas", TutorialLayouts::kMaskLayer,
+                                                   TutorialLayouts::kMaskOrder);
     GameObject* mask = LayoutKit::FullScreen(scene, maskCanvas, "Mask");
     tips->mask = LayoutKit::AddMask(mask);
     // The dimming only darkens: the tips gate taps through the card colliders, canTouch and the display's
@@ -104,8 +92,8 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     tips->mask->SetRaycastTarget(false);
     mask->SetActive(false);
 
-    GameObject* canvas = CanvasRoot(scene, root, TutorialLayouts::kTipCanvasName, TutorialLayouts::kTipLayer,
-                                    TutorialLayouts::kTipCanvasOrder);
+    GameObject* canvas = GameScene::CanvasRoot(scene, root, TutorialLayouts::kTipCanvasName,
+                                               TutorialLayouts::kTipLayer, TutorialLayouts::kTipCanvasOrder);
     // The goal display sits at the top of the screen: its explanations open just below it.
     tips->comboTip = Panel(scene, canvas, "ComboTip", "tip_panel",
                            "Play cards in a row to reach the streak goal!", {0, 300});
