@@ -1,6 +1,7 @@
 #include "board/DoubleSeed.h"
 
 #include "board/UI_SeedCount.h"
+#include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "foundation/LevelDataManager.h"
 
@@ -14,14 +15,13 @@ void DoubleSeed::Refresh() {
         if (objWatched) objWatched->SetActive(true);
         return;
     }
-    const bool ready = isVideoReady && isVideoReady();
+    const bool ready = isVideoReady ? isVideoReady() : SystemNotify::isVideoReady;
     if (slot) slot->SetActive(ready && LevelDataManager::Instance().OpenLevelsCount() > kMinOpenLevels);
     if (objWatched) objWatched->SetActive(false);
 }
 
 void DoubleSeed::Button() {
     if (UI_SeedCount::VideoDouble()) return;
-    // TODO(SystemNotify): SystemNotify::videoBonusType = kVideoBonusType, so the reward sets
-    // UI_SeedCount::SetVideoDouble(true) when the video has been watched.
+    SystemNotify::videoBonusType = kVideoBonusType;
     SystemPorting::OpenVideoAd();
 }

@@ -13,8 +13,7 @@ public:
     static constexpr int kVideoBonusType = 5;
     // The offer shows only above this many open levels.
     static constexpr int kMinOpenLevels = 5;
-    // Whether a rewarded video is ready; unset reads as not ready.
-    // TODO(SystemNotify): read SystemNotify::isVideoReady and drop this hook.
+    // Overrides SystemNotify::isVideoReady while set (the board's tests drive the offer with it).
     static inline std::function<bool()> isVideoReady;
 
     // The offer: the button itself.

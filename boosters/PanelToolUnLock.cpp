@@ -3,6 +3,7 @@
 #include "board/GameManager.h"
 #include "board/GameUIManager.h"
 #include "boosters/UI_ToolInPlay.h"
+#include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
@@ -62,17 +63,14 @@ void PanelToolUnLock::Cliam() {
 }
 
 void PanelToolUnLock::Video() {
-    // TODO(SystemNotify): SystemNotify::isVideoReady, the Android side's report that a video is ready;
-    // until the bridge in exists no video is ever ready.
-    const bool videoReady = false;
+    const bool videoReady = SystemNotify::isVideoReady;
     if (!videoReady) {
         UITips::content = MultiLanguage::GetLanguageStringById(kVideoNotReadyRow);
         UIManager::Instance().OpenPanel(UIPanelType::UITips);
         return;
     }
     Exit();
-    // TODO(SystemNotify): SystemNotify::videoBonusType = kVideoBonusType, so the watched video unlocks
-    // the booster again and grants two of it through the reward panel.
+    SystemNotify::videoBonusType = kVideoBonusType;
     SystemPorting::OpenVideoAd();
     PointAtSlot();
 }

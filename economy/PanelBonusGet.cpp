@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "economy/ExtraCoins.h"
 #include "economy/GiftData.h"
 #include "economy/LivesModel.h"
 #include "engine/core/Log.h"
@@ -58,14 +59,12 @@ BonusVector PanelBonusGet::MakeBonus() {
             b = normalBonus;
             break;
         case BonusType::FirstGift:
-            // TODO(ExtraCoins): pass ExtraCoins.extraCoins once the extra-coins offer exists.
-            b[kCoins] = DataManager::GetShopFirstCoinsCount(0);
+            b[kCoins] = DataManager::GetShopFirstCoinsCount(ExtraCoins::extraCoins);
             b[kLives] = kFirstGiftLives;
             b[kJoker] = kFirstGiftJoker;
             break;
         case BonusType::NormalGift: {
-            // TODO(ExtraCoins): pass ExtraCoins.extraCoins once the extra-coins offer exists.
-            b[kCoins] = DataManager::GetShopBundleCoinsCount(bundleIdx, 0);
+            b[kCoins] = DataManager::GetShopBundleCoinsCount(bundleIdx, ExtraCoins::extraCoins);
             constexpr int bundles = static_cast<int>(std::size(DataManager::giftToolValue));
             if (bundleIdx < 0 || bundleIdx >= bundles) {
                 engine::Log::Error(kTag, "no coin bundle " + std::to_string(bundleIdx));

@@ -7,10 +7,17 @@
 #include "boosters/layouts/StreakLayouts.h"
 #include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
+#include "economy/layouts/PiggyLayouts.h"
+#include "economy/layouts/ShopLayouts.h"
+#include "economy/layouts/StoreLayouts.h"
+#include "economy/layouts/SystemNotifyLayout.h"
+#include "economy/layouts/VideoLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
 #include "map/layouts/EndLayouts.h"
 #include "map/layouts/MapLayouts.h"
+#include "rewards/layouts/ChestLayouts.h"
+#include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 
 #include <string>
@@ -77,6 +84,8 @@ GameObject* BuildManagers(Scene& scene) {
 
     scene.CreateObject("Event", manager)->AddComponent<Event>();
     scene.CreateObject("MyTool", manager)->AddComponent<MyTool>();
+    // The receiver of the Android side's messages.
+    SystemNotifyLayout::Build(scene, manager);
     return manager;
 }
 
@@ -210,6 +219,12 @@ void GameScene::RegisterResources() {
     EndLayouts::Register();
     EconomyLayouts::Register();
     RewardLayouts::Register();
+    ShopLayouts::Register();
+    StoreLayouts::Register();
+    VideoLayouts::Register();
+    PopupLayouts::Register();
+    PiggyLayouts::Register();
+    ChestLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();
@@ -241,6 +256,9 @@ void GameScene::Build(Scene& scene) {
     GameObject* game = BuildGameSide(scene);
     GameObject* stackPanels = nullptr;
     GameObject* popups = BuildPopups(scene, stackPanels);
+    // Where the coins of an opened chest land: at the coin counter, on a canvas that is always active so
+    // a shower running when the player leaves the level screen still pays.
+    ChestLayouts::BuildGemEndPos(scene, popups, {-90, 570}, {0, -570});
     engine::Image* fadeImage = nullptr;
     GameObject* fade = BuildFade(scene, fadeImage);
 

@@ -221,7 +221,7 @@ void Menu::TryGotoGameScene() {
     LivesModel& lives = LivesModel::Instance();
     PanelManager* panels = PanelManager::instance;
     if (lives.CurrentLives() <= 0 && lives.GetUnlimitedLeftTime() <= 0) {
-        // TODO(lives shop): the lives shop's layout; until it exists the opening is only logged.
+        // No life to play with and no unlimited period: the lives shop instead.
         if (panels) panels->EnterPanel(PanelType::LivesShop);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "board/DoubleSeed.h"
 #include "board/GameManager.h"
+#include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "engine/core/Loop.h"
 #include "engine/store/Preferences.h"
@@ -70,9 +71,7 @@ void PanelContinue::AddTodayAddByVideoTimes() {
 }
 
 bool PanelContinue::IsVideoOfferShown() const {
-    // TODO(SystemNotify): SystemNotify::isVideoReady, the Android side's report that a video is ready;
-    // until the bridge in exists no video is ever offered.
-    const bool videoReady = false;
+    const bool videoReady = SystemNotify::isVideoReady;
     return GetTodayAddByVideoTimes() <= kDailyVideoLimit - 1 && videoReady && levelVideoAddCardsTimes <= 0;
 }
 
@@ -221,7 +220,7 @@ void PanelContinue::AddCard() {
 
 void PanelContinue::OnButtonWatchTaped() {
     Play(SoundName::button_taped);
-    // TODO(SystemNotify): SystemNotify::videoBonusType = 20, so the watched video calls Add3Card.
+    SystemNotify::videoBonusType = static_cast<int>(VideoBonusType::Add3Card);
     SystemPorting::OpenVideoAd();
 }
 

@@ -187,7 +187,7 @@ void PanelLevel::Play() {
     LivesModel& lives = LivesModel::Instance();
     if (lives.GetUnlimitedLeftTime() <= 0 && lives.CurrentLives() <= 0) {
         canPlay = true;
-        // TODO(lives shop): the lives shop's layout; until it exists the opening is only logged.
+        // No life to play with and no unlimited period: the lives shop instead.
         if (panels) panels->EnterPanel(PanelType::LivesShop);
         return;
     }

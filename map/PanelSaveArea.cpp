@@ -2,6 +2,7 @@
 
 #include "board/GameUIManager.h"
 #include "board/UI_SaveArea.h"
+#include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "foundation/DataManager.h"
 #include "foundation/LevelDataManager.h"
@@ -11,9 +12,7 @@ void PanelSaveArea::OnEnter() {
     PanelBase::OnEnter();
     if (engine::CanvasGroup* group = canvasGroup) group->SetAlpha(kDimmedAlpha);
     if (engine::Button* button = videoButton) button->SetInteractable(false);
-    // TODO(SystemNotify): the video gate also needs SystemNotify::isVideoReady; until the bridge in
-    // exists no video is ready and the button stays dimmed.
-    const bool videoReady = false;
+    const bool videoReady = SystemNotify::isVideoReady;
     const bool gateOpen = DataManager::showFullAd && DataManager::CanShowAD() &&
                           LevelDataManager::Instance().OpenLevelsCount() >= DataManager::showFullAdLevel;
     if (gateOpen && videoReady) {
@@ -23,7 +22,7 @@ void PanelSaveArea::OnEnter() {
 }
 
 void PanelSaveArea::ButtonVideo() {
-    // TODO(SystemNotify): SystemNotify::videoBonusType = 2, so the watched video hides the "+" mark.
+    SystemNotify::videoBonusType = static_cast<int>(VideoBonusType::SaveArea);
     Exit();
     SystemPorting::OpenVideoAd();
 }

@@ -81,11 +81,13 @@ void UIComplete::OnEnter() {
 engine::Sequence UIComplete::DelayPlayStarSound(int k, float delay) {
     co_await engine::seconds(delay);
     PlayEffect("pass_star" + std::to_string(k));
-    // TODO(PiggyBankContent): TryAddCoinsToPiggy(k - 1) also flies the coin and opens the piggy-bank
-    // popup when the bank becomes ready to buy or full.
-    PiggyBankModel& piggy = PiggyBankModel::Instance();
-    if (static_cast<int>(piggy.GetStatus()) >= static_cast<int>(PiggyStatus::CanNotBuy))
-        piggy.AddGems(PiggyBankModel::starGems[k - 1]);
+    if (PiggyBankContent* content = piggyBankContent) {
+        content->TryAddCoinsToPiggy(k - 1);
+    } else {
+        PiggyBankModel& piggy = PiggyBankModel::Instance();
+        if (static_cast<int>(piggy.GetStatus()) >= static_cast<int>(PiggyStatus::CanNotBuy))
+            piggy.AddGems(PiggyBankModel::starGems[k - 1]);
+    }
     engine::Tweens::ShakePosition(transform(), 0.15f, engine::Vector3{30, 30, 0}, 50, 90);
 }
 

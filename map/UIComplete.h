@@ -3,6 +3,7 @@
 // gold cards, piggy-bank coins, the Android report) and shows it; its buttons only choose where to go.
 #include <array>
 
+#include "economy/PiggyBankContent.h"
 #include "engine/core/Sequence.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -24,6 +25,8 @@ public:
     // The three stars; the star display is skipped when the first is missing.
     std::array<engine::Ref<engine::GameObject>, 3> stars;
     engine::Ref<engine::GameObject> objClose;
+    // The piggy-bank block; without it the stars' coins still go into the piggy.
+    engine::Ref<PiggyBankContent> piggyBankContent;
 
     void OnEnter() override;
     void OnButtonContinueTaped();

@@ -43,6 +43,11 @@ void DailyLoginMode::SetBonusIndex(int value) {
     Store().SetInt(kBonusIndexKey, value);
 }
 
+int DailyLoginMode::ClaimStep() const {
+    const int step = BonusIndex();
+    return step >= 0 && step < kStepCount ? step : 0;
+}
+
 bool DailyLoginMode::IsValid() const {
     const TimeManager* clock = TimeManager::Instance();
     return clock && clock->isNetworkTimeReady && LevelDataManager::Instance().OpenLevelsCount() >= openLevel;
@@ -61,8 +66,8 @@ int DailyLoginMode::GetNextBonusTime() const {
 void DailyLoginMode::SaveBonusTime() {
     const std::int64_t now = GameNowTicks();
     TickStamp::Write(Store(), kBonusTimeKey, now - now % engine::LocalClock::TicksPerDay);
-    const int next = BonusIndex() + 1;
-    SetBonusIndex(next >= kStepCount || next < 0 ? 0 : next);
+    const int next = ClaimStep() + 1;
+    SetBonusIndex(next >= kStepCount ? 0 : next);
 }
 
 bool DailyLoginMode::CanPopUp() const {

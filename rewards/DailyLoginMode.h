@@ -1,7 +1,7 @@
 #pragma once
 // The daily login's timing on the game clock: one reward per day from 8 open levels once the server
 // time has arrived, the calendar step to claim next, and when the level screen may open the calendar
-// by itself. The calendar panel and its rewards come with the daily-login work.
+// by itself. The calendar panel and its rewards are UIDailyLogin.
 #include <cstdint>
 
 #include "foundation/BaseSingleton.h"
@@ -25,13 +25,16 @@ public:
     // The calendar step to claim next, 0 to 6.
     int BonusIndex() const;
     void SetBonusIndex(int value);
+    // The step a claim pays and the calendar marks: BonusIndex, with a saved value outside 0 to 6 (a
+    // damaged store) read as the first step.
+    int ClaimStep() const;
 
     // 8 open levels and the server time has arrived.
     bool IsValid() const;
     // −1 when not available (also while a saved moment lies ahead of the game clock), 0 when a reward
     // is due, otherwise the whole seconds until the next midnight after the last claim's day.
     int GetNextBonusTime() const;
-    // Records a claim now: its day's midnight, and the next calendar step (after the seventh, the
+    // Records a claim now: its day's midnight, and the step after ClaimStep (after the seventh, the
     // first). A missed day does not set the step back.
     void SaveBonusTime();
 

@@ -7,6 +7,9 @@
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/LocalClock.h"
+#include "foundation/AudioManager.h"
+#include "foundation/PanelManager.h"
+#include "foundation/PanelType.h"
 #include "foundation/Utility.h"
 
 int SpinIcon::GetSpinTime() {
@@ -30,4 +33,20 @@ void SpinIcon::SetSpinEndTime(int minutes) {
 
 std::string SpinIcon::SpinOpenKey(int level) {
     return kSpinOpenKey + std::to_string(level);
+}
+
+void SpinIcon::Start() {
+    ShowIcon();
+    InvokeRepeating("ShowIcon", 1, 1, [this] { ShowIcon(); });
+}
+
+void SpinIcon::ShowIcon() {
+    const int left = GetSpinTime();
+    if (engine::GameObject* s = slot) s->SetActive(left > 0);
+    if (engine::Text* text = timer) text->SetText(Utility::GetWatchString(left));
+}
+
+void SpinIcon::ShowSpin() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
+    if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::UISpin);
 }

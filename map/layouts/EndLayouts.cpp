@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boosters/layouts/GuideLayouts.h"
+#include "economy/layouts/PiggyLayouts.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Scene.h"
@@ -239,6 +240,9 @@ GameObject* BuildComplete(Scene& scene, GameObject* parent) {
     GameObject* cards = LayoutKit::Node(scene, body, "GoldCards", {300, 80}, {0, -100});
     LayoutKit::AddImage(cards, "gold_card_icon");
     p->textCardCount = LayoutKit::Label(scene, cards, "TextCardCount", "+0", 36, {200, 60}, {60, 0}, kInk);
+    // The piggy bank's block: a coin from each won star flies into it.
+    p->piggyBankContent =
+        PiggyLayouts::BuildPiggyBankContent(scene, body, {0, -165}, {{{-160, 140}, {0, 140}, {160, 140}}});
     BindRow(Button(scene, body, "ContinueButton", "Continue", {300, 110}, {0, -250}, p,
                    [p] { p->OnButtonContinueTaped(); }),
             kContinueRow);

@@ -4,6 +4,8 @@
 
 #include "economy/CardGold.h"
 #include "economy/TopLivesItem.h"
+#include "economy/layouts/ShopLayouts.h"
+#include "economy/layouts/VideoLayouts.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,9 @@
 #include "localization/MultiLanguage.h"
 #include "map/Menu.h"
 #include "map/PanelLevel.h"
+#include "rewards/StarChestItem.h"
+#include "rewards/layouts/ChestLayouts.h"
+#include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 
 using engine::GameObject;
@@ -57,13 +62,12 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
 
     GameObject* bar = LayoutKit::Node(scene, root, "TopBar", {720, 100}, {0, 570});
     LivesCounter(scene, bar, {-260, 0});
-    menu->textCoins = Counter(scene, bar, "Coins", {-90, 0}, {1, 0.8f, 0.2f, 1});
+    ShopLayouts::BuildGold(scene, bar, {-90, 0});
     engine::Text* goldCards = Counter(scene, bar, "GoldCards", {80, 0}, {1, 0.65f, 0.1f, 1});
     goldCards->gameObject()->AddComponent<CardGold>()->cardText = goldCards;
-    GameObject* chest = LayoutKit::Node(scene, bar, "StarChest", {90, 90}, {270, 0});
-    LayoutKit::AddImage(chest, "star_chest", {0.75f, 0.5f, 0.25f, 1})->SetRaycastTarget(false);
-    menu->textChestStars = LayoutKit::Label(scene, chest, "Text", "0/20", 26, {120, 40}, {0, -55});
-    menu->transformStarEndPos = chest;
+    StarChestItem* chest = ChestLayouts::BuildStarChestItem(scene, bar, {270, 0});
+    menu->textChestStars = chest->textCurrentMaxStars;
+    menu->transformStarEndPos = chest->gameObject();
 
     LayoutKit::MakeButton(scene, root, "SettingButton", "", {90, 90}, {290, 460}, menu,
                           [menu] { menu->OnButtonMenuTaped(); });
@@ -83,6 +87,11 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     RewardLayouts::BuildQuestPassLevels(scene, root, {0, -300});
     RewardLayouts::BuildEnterDaily(scene, root, {-290, 120});
     RewardLayouts::BuildEnterDailyTask(scene, root, {290, 120});
+    // The daily-login button and the lucky-spin icon above the daily-task doors.
+    PopupLayouts::BuildDailyItem(scene, root, {-290, 290});
+    PopupLayouts::BuildSpinIcon(scene, root, {290, 290});
+    // The free-video hub's door, shown past level 9.
+    VideoLayouts::BuildEnterVideo(scene, root, {-290, -60});
     return root;
 }
 

@@ -13,6 +13,7 @@
 #include "boosters/PanelToolUnLock.h"
 #include "boosters/PanelToolUseTip.h"
 #include "boosters/TipManager.h"
+#include "tests/map/QuietLevelScreen.h"
 #include "boosters/UI_ToolInPlay.h"
 #include "boosters/UI_UnDoButton.h"
 #include "boosters/layouts/BoosterLayouts.h"
@@ -61,6 +62,7 @@ protected:
         game->store().SetInt("open_level_count", open);
         GameScene::Build(game->scene());
         game->Frames(1);
+        maptest::MarkLevelScreenPopupsShown();
     }
 
     // The level screen once its entry has played, with no popup of its own over it, for the panels

@@ -88,6 +88,19 @@ TEST_F(DailyLoginModeTest, TheCalendarStepCyclesThroughSevenDaysAndMissedDaysKee
     EXPECT_EQ(Model().BonusIndex(), 0);
 }
 
+TEST_F(DailyLoginModeTest, ADamagedStepCountsAsTheFirstAndAClaimMovesItToTheSecond) {
+    struct Case {
+        int saved, claimStep, next;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{6, 6, 0}, Case{7, 0, 1}, Case{9, 0, 1}, Case{-3, 0, 1}}) {
+        SCOPED_TRACE(c.saved);
+        harness.store().SetInt(DailyLoginMode::kBonusIndexKey, c.saved);
+        EXPECT_EQ(Model().ClaimStep(), c.claimStep);
+        Model().SaveBonusTime();
+        EXPECT_EQ(Model().BonusIndex(), c.next);
+    }
+}
+
 struct PopUpCase {
     const char* what;
     int openLevels;

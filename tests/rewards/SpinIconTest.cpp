@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "rewards/layouts/PopupLayouts.h"
+#include "tests/rewards/RewardPanelFixture.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -38,6 +44,51 @@ TEST_F(SpinIconTest, EachMilestoneHasItsOwnStartedFlag) {
     EXPECT_FALSE(SpinIcon::GetSpinOpen(26)) << "only 1 means started";
     SpinIcon::SetSpinOpen(17, false);
     EXPECT_EQ(harness.store().GetInt("SpinOpen17", -1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class SpinIconViewTest : public rewardstest::RewardPanelFixture {
+protected:
+    SpinIconViewTest() {
+        PopupLayouts::Register();
+        icon = PopupLayouts::BuildSpinIcon(scene(), canvas, {0, 0})->GetComponent<SpinIcon>();
+    }
+    SpinIcon* icon = nullptr;
+};
+
+TEST_F(SpinIconViewTest, TheIconShowsWhileAnEventRunsWithItsTimeLeft) {
+    struct Case {
+        double secondsLeft;
+        bool shown;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {1800, true, "00:30:00"}, {3725, true, "01:02:05"}, {1, true, "00:00:01"},
+        {0, false, "00:00:00"},   {-60, false, "00:00:00"}, {360000, true, "100:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SpinIcon::SetSpinEndTime(0);
+        harness.MoveClock(c.secondsLeft);
+        SpinIcon::SetSpinEndTime(0);
+        harness.MoveClock(-c.secondsLeft);
+        harness.Advance(1);
+        EXPECT_EQ(icon->slot->activeSelf(), c.shown);
+        EXPECT_EQ(icon->timer->text(), c.text);
+    }
+}
+
+TEST_F(SpinIconViewTest, TheIconsButtonOpensTheWheel) {
+    SpinIcon::SetSpinEndTime(30);
+    harness.Advance(1);
+    harness.audio().Clear();
+    icon->slot->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(PlayedCount("Sound/button_taped"), 1);
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->gameObject()->name(), "UISpin");
 }
 
 }  // namespace
