@@ -58,7 +58,7 @@ GameObject* BuildUIPiggyBank(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "PiggyBankBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
 
-    p->textBold = LayoutKit::Label(scene, body, "TextBold", "", 42, {560, 80}, {0, 330}, kInk);
+    p->textBold = LayoutKit::Label(scene, body, "TextBold", "", 34, {580, 100}, {0, 325}, kInk);
     p->skeletonGraphicPiggy = Piggy(scene, body, {260, 220}, {0, 150});
     p->textDes = LayoutKit::Label(scene, body, "TextDes", "", 30, {300, 50}, {0, 5}, kInk);
     p->textGemsCount = LayoutKit::Label(scene, body, "TextGemsCount", "0", 44, {300, 60}, {0, -45}, kInk);
