@@ -30,8 +30,6 @@ using engine::Scene;
 namespace {
 
 const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
-const engine::Color kBarBack{0.35f, 0.25f, 0.15f, 1};
-const engine::Color kBarFill{0.35f, 0.8f, 0.3f, 1};
 const engine::Color kTipRed{0.9f, 0.2f, 0.2f, 1};
 const engine::Color kCoin{1, 0.8f, 0.2f, 1};
 const engine::Color kWatchGreen{0.3f, 0.75f, 0.3f, 1};
@@ -74,20 +72,6 @@ void BindCaption(engine::Button* button, int row) {
         label->gameObject()->AddComponent<MultiLanguage>(row);
 }
 
-// A bar: its back and, over it, the fill that grows from the left.
-engine::Image* Bar(Scene& scene, GameObject* parent, const std::string& name, engine::Vector2 size,
-                   engine::Vector2 pos) {
-    GameObject* back = LayoutKit::Node(scene, parent, name, size, pos);
-    LayoutKit::AddImage(back, "BarBack", kBarBack)->SetRaycastTarget(false);
-    GameObject* fill = LayoutKit::Node(scene, back, "Fill", size);
-    engine::Image* image = LayoutKit::AddImage(fill, "BarFill", kBarFill);
-    image->SetRaycastTarget(false);
-    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    image->SetFillOrigin(engine::Image::Left);
-    image->SetFillAmount(0);
-    return image;
-}
-
 engine::Image* PrizePicture(Scene& scene, GameObject* parent, const std::string& name,
                             const std::string& sprite, engine::Vector2 size, engine::Vector2 pos) {
     engine::Image* image = LayoutKit::AddImage(LayoutKit::Node(scene, parent, name, size, pos), sprite);
@@ -122,7 +106,7 @@ GameObject* OfferRow(Scene& scene, GameObject* body, const std::string& name, fl
 void BuildCoinVideo(Scene& scene, GameObject* body, FreeCoinsAndBoosters* p, float y) {
     GameObject* card = OfferRow(scene, body, "VideoGold", y, "FreeVideoCoins", kCoin,
                                 "Watch to get coins or a Wild card", kCoinsOrWildCardRow);
-    p->imageFill = Bar(scene, card, "Slider", {220, 30}, {-60, -30});
+    p->imageFill = LayoutKit::Bar(scene, card, "Slider", {220, 30}, {-60, -30});
     p->textCurrent = LayoutKit::Label(scene, card, "Count", "0/5", 24, {220, 30}, {-60, -30});
     // The Joker prize waits at the end of the bar.
     p->imageJoker = PrizePicture(scene, card, "Joker", "Joker", {56, 56}, {78, -30});
@@ -219,7 +203,7 @@ GameObject* BuildVideo(Scene& scene, GameObject* parent) {
 
     RowLabel(scene, body, "Offer", "5 times of watching, you will get a wild card!", kFiveTimesRow, 28,
              {460, 90}, {0, 100});
-    p->slider = Bar(scene, body, "Slider", {320, 36}, {-20, -10});
+    p->slider = LayoutKit::Bar(scene, body, "Slider", {320, 36}, {-20, -10});
     p->countText = LayoutKit::Label(scene, body, "Count", "0/5", 26, {320, 36}, {-20, -10});
     PrizePicture(scene, body, "Joker", "Joker", {64, 64}, {175, -10});
     engine::Button* watch = LayoutKit::MakeButton(scene, body, "ButtonWatch", "Watch", {220, 90}, {0, -170},
@@ -276,7 +260,7 @@ GameObject* VideoLayouts::BuildEnterVideo(Scene& scene, GameObject* parent, engi
     LayoutKit::AddImage(LayoutKit::Node(scene, content, "Icon", {90, 90}, {0, 20}), "EnterVideoIcon")
         ->SetRaycastTarget(false);
     GameObject* bar = LayoutKit::Node(scene, content, "Slider", {120, 26}, {0, -55});
-    e->slider = Bar(scene, bar, "Bar", {120, 26}, {});
+    e->slider = LayoutKit::Bar(scene, bar, "Bar", {120, 26}, {});
     e->countText = LayoutKit::Label(scene, bar, "Text", "0/5", 22, {120, 26});
     e->imgJoker = PrizePicture(scene, content, "Joker", "Joker", {44, 44}, {62, -55});
     root->SetActive(true);

@@ -68,6 +68,18 @@ engine::GameObject* LayoutKit::PictureNode(engine::Scene& scene, engine::GameObj
     return object;
 }
 
+engine::Image* LayoutKit::Bar(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                              engine::Vector2 size, engine::Vector2 pos) {
+    engine::GameObject* back = Node(scene, parent, name, size, pos);
+    Picture(back, "BarBack", {0.35f, 0.25f, 0.15f, 1});
+    engine::GameObject* fill = Node(scene, back, "Fill", size);
+    engine::Image* image = Picture(fill, "BarFill", {0.35f, 0.8f, 0.3f, 1});
+    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image->SetFillOrigin(engine::Image::Left);
+    image->SetFillAmount(0);
+    return image;
+}
+
 void LayoutKit::RegisterPainters(engine::SpriteLibrary& library, std::span<const PictureSize> sizes,
                                  const std::function<bool(std::string_view, engine::PixelCanvas&)>& paint) {
     for (const PictureSize& size : sizes) library.RegisterPainter(size.name, size.width, size.height, paint);

@@ -46,6 +46,9 @@ public:
     static engine::GameObject* PictureNode(engine::Scene& scene, engine::GameObject* parent,
                                            const std::string& name, const std::string& sprite,
                                            engine::Vector2 size, engine::Vector2 pos = {});
+    // A progress bar: its back and, over it, the fill that grows from the left (empty at first).
+    static engine::Image* Bar(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                              engine::Vector2 size, engine::Vector2 pos = {});
     // The pixel size of a picture drawn by code; one painter draws a whole table of them.
     struct PictureSize {
         const char* name;

@@ -25,8 +25,6 @@ using engine::Scene;
 namespace {
 
 const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
-const engine::Color kBarBack{0.35f, 0.25f, 0.15f, 1};
-const engine::Color kBarFill{0.35f, 0.8f, 0.3f, 1};
 const engine::Color kTipRed{0.9f, 0.2f, 0.2f, 1};
 const engine::Color kCheckGreen{0.3f, 0.85f, 0.3f, 1};
 
@@ -63,20 +61,6 @@ void BindRow(engine::Text* label, int row) {
     label->gameObject()->AddComponent<MultiLanguage>(row);
 }
 
-// A bar: its back and, over it, the fill that grows from the left.
-engine::Image* Bar(Scene& scene, GameObject* parent, const std::string& name, engine::Vector2 size,
-                   engine::Vector2 pos) {
-    GameObject* back = LayoutKit::Node(scene, parent, name, size, pos);
-    LayoutKit::AddImage(back, "BarBack", kBarBack)->SetRaycastTarget(false);
-    GameObject* fill = LayoutKit::Node(scene, back, "Fill", size);
-    engine::Image* image = LayoutKit::AddImage(fill, "BarFill", kBarFill);
-    image->SetRaycastTarget(false);
-    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    image->SetFillOrigin(engine::Image::Left);
-    image->SetFillAmount(0);
-    return image;
-}
-
 GameObject* CheckMark(Scene& scene, GameObject* parent, engine::Vector2 size, engine::Vector2 pos) {
     GameObject* check = LayoutKit::Node(scene, parent, "Check", size, pos);
     LayoutKit::AddImage(check, "CheckMark", kCheckGreen)->SetRaycastTarget(false);
@@ -106,7 +90,7 @@ void BuildTaskRow(Scene& scene, GameObject* body, PanelDailyTask* p, int i) {
     else
         BindRow(name, kUseBoostersRow);
 
-    p->sliderImage[k] = Bar(scene, row, "Slider", {340, 36}, {-100, -25});
+    p->sliderImage[k] = LayoutKit::Bar(scene, row, "Slider", {340, 36}, {-100, -25});
     p->sliderText[k] = LayoutKit::Label(scene, row, "SliderText", "0/0", 26, {340, 36}, {-100, -25});
 
     engine::Button* collect = LayoutKit::MakeButton(scene, row, "CollectButton", "Collect", {170, 80},
@@ -158,7 +142,7 @@ GameObject* RewardLayouts::BuildQuestPassLevels(Scene& scene, GameObject* parent
             kDailyQuestRow);
 
     GameObject* slider = LayoutKit::Node(scene, root, "Slider", {280, 40}, {0, 28});
-    q->imageFill = Bar(scene, slider, "Bar", {280, 36}, {});
+    q->imageFill = LayoutKit::Bar(scene, slider, "Bar", {280, 36}, {});
     q->objSlider = slider;
     // Over the bar, and in the collected state the "come back later" line in its place.
     q->textProgrees = LayoutKit::Label(scene, root, "Progress", "0/10", 22, {300, 60}, {0, 28});
@@ -191,7 +175,7 @@ GameObject* RewardLayouts::BuildEnterDaily(Scene& scene, GameObject* parent, eng
         ->SetRaycastTarget(false);
 
     GameObject* bar = LayoutKit::Node(scene, s, "Slider", {120, 24}, {0, -50});
-    e->imageFill = Bar(scene, bar, "Bar", {120, 24}, {});
+    e->imageFill = LayoutKit::Bar(scene, bar, "Bar", {120, 24}, {});
     e->objSlider = bar;
     engine::Text* label = LayoutKit::Label(scene, s, "Text", "Quest", 26, {140, 32}, {0, -50});
     BindRow(label, kQuestRow);
