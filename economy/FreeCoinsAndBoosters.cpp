@@ -10,6 +10,7 @@
 #include "foundation/UIManager.h"
 #include "foundation/UITips.h"
 #include "localization/MultiLanguage.h"
+#include "rewards/JackpotModle.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ void PlayTap() {
 
 // The free jackpot drops left.
 int FreeJackpotDrops() {
-    // TODO(JackpotModle): JackpotModle::Instance().GetFreeCount() once the jackpot exists; it reads the
-    // same saved int.
-    return engine::Preferences::Store().GetInt("JackpotFreeTimes", 0);
+    return JackpotModle::Instance().GetFreeCount();
 }
 
 }  // namespace

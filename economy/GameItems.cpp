@@ -8,6 +8,7 @@
 #include "economy/SystemPorting.h"
 #include "engine/scene/CloneContext.h"
 #include "foundation/DataManager.h"
+#include "rewards/JackpotModle.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void GameItems::AddItem(GameItem item, int count) {
         case GameItem::Points:
             return;
         case GameItem::JackpotDrop:
-            // TODO(JackpotModle): JackpotModle::Instance().ChangeFreeCount(count) — the free jackpot drops.
+            JackpotModle::Instance().ChangeFreeCount(count);
             SystemPorting::OnReward(std::string(SystemPorting::kItemChestJackpotDrop), count);
             return;
         case GameItem::UnlimitedLives:

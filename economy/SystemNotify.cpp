@@ -33,6 +33,7 @@
 #include "foundation/UISuccessful.h"
 #include "localization/MultiLanguage.h"
 #include "map/PanelContinue.h"
+#include "rewards/JackpotModle.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ constexpr int kVideoCoins = 5;
 // The fifth coin video of a day (count 4 before it) pays a Joker instead.
 constexpr int kJokerVideoCount = 4;
 // The jackpot's booster prize, which a booster video also pays.
-// TODO(JackpotModle): read JackpotModle::bonusCount[3] once the jackpot model exists.
-constexpr int kBoosterVideoCount = 1;
+constexpr int kBoosterVideoCount = JackpotModle::bonusCount[3];
 // The random-coins video's first payouts, then a random 8 to 24.
 constexpr std::array<int, 7> kFirstRandomCoins = {25, 18, 22, 16, 10, 9, 15};
 constexpr int kRandomCoinsMin = 8;

@@ -1,19 +1,26 @@
 #include "foundation/DataManager.h"
 
 #include "board/LevelLoader.h"
+#include "rewards/JackpotModle.h"
 #include "rewards/SpinIcon.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "economy/SystemPorting.h"
+#include "engine/config/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpGet.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
+#include "engine/util/InvariantNumber.h"
 #include "engine/util/LocalClock.h"
 #include "foundation/AudioManager.h"
 #include "foundation/LevelDataManager.h"
@@ -210,7 +217,7 @@ void DataManager::WriteFirstRunDefaults() {
     }
     // No lucky-spin event running: it ends now.
     SpinIcon::SetSpinEndTime(0);
-    // TODO(JackpotModle): JackpotModle::Instance().ChangeFreeCount(1) — the first free jackpot drop.
+    JackpotModle::Instance().ChangeFreeCount(1);
 }
 
 void DataManager::RunDailyResets() {
@@ -251,8 +258,7 @@ void DataManager::EnterUpdateVersionPanel() {
 
 void DataManager::Awake() {
     DataInitialize();
-    // TODO(DataManager.LoadUrl): start the ad-configuration download here, StartSequence(LoadUrl()); it
-    // ends by setting the ad fields and raising OnOnlineDataGet (GetFullAdData starts it again).
+    StartSequence(LoadUrl());
     Invoke("EnterUpdateVersionPanel", 0.5f, [this] { EnterUpdateVersionPanel(); });
     // The level file of the highest open level, from the file server when one is set.
     StartSequence(LevelLoader::LoadMap(LevelDataManager::Instance().OpenLevelsCount()));
@@ -632,6 +638,101 @@ bool DataManager::GetAdsClose() {
 void DataManager::SetAdsClose(bool close) {
     SetFlag("AdsClose", close);
     OnAdsClose.Raise();
+}
+
+// ---- Ad configuration ----
+
+namespace {
+
+constexpr const char* kAdTag = "DataManager";
+constexpr std::string_view kBlank = " \t\r\n\v\f";
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlank);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+// The saved language's English name and the code the promotion server knows it by.
+constexpr std::pair<std::string_view, std::string_view> kAdLanguageCodes[] = {
+    {"English", "en"},  {"Spanish", "es"}, {"Portuguese", "pt"}, {"Arabic", "ar"},     {"French", "fr"},
+    {"Japanese", "ja"}, {"German", "de"},  {"Korean", "ko"},     {"Chinese", "zh"},    {"Greek", "el"},
+    {"Indian", "hi"},   {"Russian", "ru"}, {"Italian", "it"},    {"Indonesian", "id"}, {"Turkish", "tr"},
+    {"Dutch", "nl"},    {"Swedish", "sv"}, {"Romanian", "ro"},   {"Polish", "pl"},     {"Hungarian", "hu"},
+};
+
+}  // namespace
+
+std::string DataManager::AdConfigLanguageCode() {
+    const std::string saved = Store().GetString("Language");
+    for (const auto& [name, code] : kAdLanguageCodes)
+        if (saved == name) return std::string(code);
+    return "en";
+}
+
+bool DataManager::ReadAdConfig(std::string_view text) {
+    // Fields separated by '*'; the first is a flag, the next five whole numbers. Fields past the sixth
+    // are not read.
+    int* const numbers[] = {&showFullAdRate, &showFullAdLevel, &showDownloadAdRate, &showDownloadAdLevel,
+                            &showAdTime};
+    std::size_t start = 0;
+    auto next = [&text, &start]() -> std::optional<std::string_view> {
+        if (start > text.size()) return std::nullopt;
+        const std::size_t end = std::min(text.find('*', start), text.size());
+        const std::string_view field = text.substr(start, end - start);
+        start = end + 1;
+        return field;
+    };
+    showFullAd = Trimmed(*next()) == "true";
+    for (int* number : numbers) {
+        const std::optional<std::string_view> field = next();
+        const std::optional<int> value =
+            field ? engine::InvariantNumber::ParseInt(*field) : std::optional<int>();
+        if (!value) return false;
+        *number = *value;
+    }
+    return true;
+}
+
+engine::Sequence DataManager::LoadUrl() {
+    const std::string code = AdConfigLanguageCode();
+    std::string host = engine::Settings::Instance().GetString("server.promo_host");
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    // Without a promotion server there is nothing to ask; the run goes on as after a failed request.
+    if (!host.empty()) {
+        engine::HttpRequest request;
+        request.url = host + kAdConfigPath + code;
+        request.timeoutSeconds = engine::Settings::Instance().GetDouble("http.timeout_seconds", 10);
+        if (!(request.timeoutSeconds > 0)) request.timeoutSeconds = 10;
+        request.connectTimeoutSeconds = std::min(request.connectTimeoutSeconds, request.timeoutSeconds);
+        // The reply is a short line of numbers; anything much larger is not an ad configuration.
+        request.maxBytes = 64 * 1024;
+        const engine::HttpResponse response = co_await engine::HttpGet(std::move(request), adConfigClient);
+        if (!response.ok) {
+            engine::Log::Info(
+                kAdTag,
+                "ad configuration request failed (" +
+                    (response.error.empty() ? "status " + std::to_string(response.status) : response.error) +
+                    ")");
+        } else if (!Trimmed(response.body).empty() && !ReadAdConfig(response.body)) {
+            engine::Log::Warning(kAdTag, "the ad configuration reply (" +
+                                             std::to_string(response.body.size()) +
+                                             " bytes) breaks off before its last field");
+            co_return;
+        }
+    }
+    // Whatever the server said, the run goes on with these.
+    showFullAd = true;
+    showFullAdRate = 1;
+    showFullAdLevel = 1;
+    showDownloadAdRate = 1;
+    showDownloadAdLevel = 1;
+    showAdTime = 1;
+    OnOnlineDataGet.Raise();
+}
+
+void DataManager::GetFullAdData() {
+    StartSequence(LoadUrl());
 }
 
 // ---- Counters ----

@@ -5,11 +5,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "economy/GiftData.h"
 #include "engine/core/Event.h"
+#include "engine/core/Sequence.h"
 #include "engine/scene/Component.h"
 #include "foundation/TaskType.h"
+
+namespace engine {
+class HttpClient;
+}
 
 class DataManager : public engine::Component {
 public:
@@ -166,6 +172,23 @@ public:
     static void SetAdsClose(bool close);
     static bool CanShowAD() { return true; }
 
+    // ---- Ad configuration from the promotion server (setting "server.promo_host") ----
+    static constexpr const char* kAdConfigPath = "/ad/get_ad_config.php?package=143&lang=";
+    // Asks for the ad configuration in the player's language. A failed request, an empty reply and an
+    // unset host (offline: no request) all end as a full reply does: the fixed values of the download's
+    // end, then OnOnlineDataGet. Only a reply that breaks off before its sixth field ends it early, with
+    // the fields read so far kept and no event.
+    engine::Sequence LoadUrl();
+    // Runs the download once more.
+    void GetFullAdData();
+    // The code the request names for the saved "Language": "en" for any name not in the table.
+    static std::string AdConfigLanguageCode();
+    // Stores the reply's fields in field order, each as soon as it is read; false at the first missing
+    // or unreadable one, leaving the rest as they were.
+    static bool ReadAdConfig(std::string_view text);
+    // Tests point the download at their own client; null goes back to the game's client.
+    static void SetAdConfigHttpClient(engine::HttpClient* client) { adConfigClient = client; }
+
     // ---- Counters ----
     static int GetPassCount(int index);
     static void ChangePassCount(int index, int value);
@@ -310,6 +333,7 @@ public:
 
 private:
     static inline bool hasInitialized = false;
+    static inline engine::HttpClient* adConfigClient = nullptr;
 
     static void MigrateOldSave();
     static void WriteFirstRunDefaults();

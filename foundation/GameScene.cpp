@@ -8,6 +8,7 @@
 #include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
+#include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/StoreLayouts.h"
 #include "economy/layouts/SystemNotifyLayout.h"
@@ -16,9 +17,12 @@
 #include "map/Menu.h"
 #include "map/layouts/EndLayouts.h"
 #include "map/layouts/MapLayouts.h"
+#include "map/layouts/TabLayouts.h"
 #include "rewards/layouts/ChestLayouts.h"
+#include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
+#include "rewards/layouts/WheelLayouts.h"
 
 #include <string>
 
@@ -118,9 +122,10 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     bar->SetAnchorMax({0.5f, 0});
     bar->SetAnchoredPosition({0, 70});
     LayoutKit::AddImage(bottomItems, "map_bottom_bar", {0.2f, 0.25f, 0.35f, 1});
+    MapBottomItems* tabs = TabLayouts::Build(scene, bottomItems);
 
     // The level screen itself, over the scenery and under the title overlay.
-    scene.CreateFromLayout(Menu::kLayoutName, canvas);
+    TabLayouts::BuildIcons(scene, scene.CreateFromLayout(Menu::kLayoutName, canvas), tabs);
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
@@ -222,6 +227,10 @@ void GameScene::RegisterResources() {
     ShopLayouts::Register();
     StoreLayouts::Register();
     VideoLayouts::Register();
+    RateLayouts::Register();
+    WheelLayouts::Register();
+    JackpotLayouts::Register();
+    TabLayouts::Register();
     PopupLayouts::Register();
     PiggyLayouts::Register();
     ChestLayouts::Register();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/PanelRate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
@@ -44,10 +45,12 @@ void PanelManager::OnBackKey() {
         EnterPanel(PanelType::UISetting);
         return;
     }
-    // The rate-us panel stays up until the player answers it.
-    // TODO(PanelRate): test the top panel for the PanelRate component once it exists.
+    // The rate-us panel stays up until the player answers it. The panel kind's slot counts too, so a
+    // stand-in built for that kind behaves the same.
+    PanelBase* top = TopPanel();
+    if (dynamic_cast<PanelRate*>(top)) return;
     auto rate = panelList.find(PanelType::UIRateUS);
-    if (rate != panelList.end() && rate->second == TopPanel()) return;
+    if (rate != panelList.end() && rate->second == top) return;
     ExitPanel();
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "economy/ItemRateModel.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -118,8 +119,8 @@ bool TimeManager::ParseTime(const std::string& data) {
     notifyNetworkTimeGot.Raise();
 
     if (reply->rateLevels) {
-        // TODO(ItemRateModel): replace ItemRateModel::popUplevels by these levels here; until the rate
-        // prompt exists they wait in receivedRateLevels.
+        // The server's schedule holds for this run only; the next start begins with the built-in one.
+        ItemRateModel::popUplevels = *reply->rateLevels;
         receivedRateLevels = reply->rateLevels;
     }
     return true;

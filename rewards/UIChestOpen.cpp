@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "foundation/AudioManager.h"
+#include "foundation/LevelDataManager.h"
+#include "rewards/LevelChestModel.h"
 #include "rewards/StarChestModel.h"
 
 namespace {
@@ -88,8 +90,11 @@ void UIChestOpen::OnEnter() {
         }
         model.isOpening = true;
     } else {
-        // TODO(LevelChestModel): the level chest's row (CurrentLevel / 10) - 1 from GetItemType and
-        // GetItemCount, shown the same way, then LevelChestModel::isOpening = true.
+        LevelChestModel& model = LevelChestModel::Instance();
+        const int row = LevelChestModel::DueChest(LevelDataManager::Instance().CurrentLevel()) - 1;
+        for (int k = 0; k < kSlotCount; ++k)
+            ShowSlot(k, static_cast<GameItem>(model.GetItemType(row, k)), model.GetItemCount(row, k));
+        model.isOpening = true;
     }
     starRandomitemType = rewards.types[1];
 }
@@ -163,8 +168,10 @@ void UIChestOpen::OnButtonClaimTaped() {
     else
         // Without the coin anchor there is no shower to wait for; the rewards are paid at once.
         Grant(rewards);
-    if (rewards.chest == ChestType::StarChest) StarChestModel::Instance().actionChestChanged.Raise();
-    // TODO(LevelChestModel): raise LevelChestModel::actionChestOpened for the level chest.
+    if (rewards.chest == ChestType::StarChest)
+        StarChestModel::Instance().actionChestChanged.Raise();
+    else
+        LevelChestModel::Instance().actionChestOpened.Raise();
 }
 
 engine::Sequence UIChestOpen::CoinShower(engine::Ref<GemEndPos> anchor, Rewards grant) {
@@ -207,8 +214,11 @@ engine::Sequence UIChestOpen::CoinShower(engine::Ref<GemEndPos> anchor, Rewards 
 
 void UIChestOpen::Grant(const Rewards& grant) {
     if (grant.chest != ChestType::StarChest) {
-        // TODO(LevelChestModel): pay the three rewards, LevelChestModel::SetOpened(CurrentLevel / 10), then
-        // LevelChestModel::isOpening = false.
+        for (int k = 0; k < kSlotCount; ++k)
+            GameItems::AddItem(grant.types[static_cast<size_t>(k)], grant.counts[static_cast<size_t>(k)]);
+        LevelChestModel& model = LevelChestModel::Instance();
+        model.SetOpened(LevelChestModel::DueChest(LevelDataManager::Instance().CurrentLevel()));
+        model.isOpening = false;
         return;
     }
     for (int k = 0; k < kSlotCount; ++k)

@@ -4,6 +4,7 @@
 
 #include "economy/CardGold.h"
 #include "economy/TopLivesItem.h"
+#include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/VideoLayouts.h"
 #include "engine/math/Color.h"
@@ -19,8 +20,10 @@
 #include "map/PanelLevel.h"
 #include "rewards/StarChestItem.h"
 #include "rewards/layouts/ChestLayouts.h"
+#include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
+#include "rewards/layouts/WheelLayouts.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -92,6 +95,11 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     PopupLayouts::BuildSpinIcon(scene, root, {290, 290});
     // The free-video hub's door, shown past level 9.
     VideoLayouts::BuildEnterVideo(scene, root, {-290, -60});
+    // The power-ups button (the daily booster wheel inside) and the rate icon.
+    WheelLayouts::BuildPowerUpsItem(scene, root, {290, -60});
+    RateLayouts::BuildGoodIcon(scene, root, {-290, -330});
+    // The level chest: the next chest and the level that opens it.
+    JackpotLayouts::BuildLevelChestItem(scene, root, {290, -200});
     return root;
 }
 

@@ -40,6 +40,7 @@ TEST_F(DataInitializeTest, FreshInstallGetsExactlyTheFirstRunState) {
         {"Gold", "i:0"},
         {"OpenLevelBoxFreeCount", "i:1"},
         {"LevelBoxIndex", "i:-1"},
+        {"JackpotFreeTimes", "i:1"},
         {"Tool2", "i:2"},
         {"FlowerCount", "i:1"},
         {"SaleOffPack", "i:29"},
