@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-// TODO(TimerGiftIcon): the timed-gift icon declares this as its own GiftType (using GiftType = ::GiftType).
+// TimerGiftIcon names it as its own GiftType too.
 enum class GiftType {
     StarterPack = 1,
     ProgressBooster = 2,

@@ -8,6 +8,7 @@
 #include "economy/ExtraCoins.h"
 #include "economy/GiftData.h"
 #include "economy/LivesModel.h"
+#include "economy/TimerGiftIcon.h"
 #include "engine/core/Log.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tweens.h"
@@ -211,7 +212,7 @@ void PanelBonusGet::Exit() {
 }
 
 void PanelBonusGet::ShowPanel() {
-    // TODO(TimerGiftIcon): TimerGiftIcon::ShowGiftPanel() once the timed gift packs exist.
+    TimerGiftIcon::ShowGiftPanel();
 }
 
 void PanelBonusGet::OnExit() {

@@ -11,6 +11,7 @@
 #include "economy/StoreItem.h"
 #include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
+#include "economy/TimerGiftIcon.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tweens.h"
@@ -174,7 +175,7 @@ void PanelGoldShop::OnExit() {
     HideParticles();
     PanelBase::OnExit();
     DataManager::ChangeExitGoldCount(1);
-    // TODO(TimerGiftIcon): TimerGiftIcon::ShowGiftPanel(), its answer unused.
+    TimerGiftIcon::ShowGiftPanel();
     const int closings = DataManager::GetExitGoldCount();
     if (closings > 0 && closings % kOfferwallEvery == 0)
         SystemPorting::SendMesseageToAndroid(AndroidMessageCode::Offerwall);
