@@ -27,7 +27,7 @@ const std::vector<std::string> kTitles = {
     "Язык",     "Lingua", "Bahasa", "Dil",   "Taal",   "Språk", "Limbă",   "Język", "Γλώσσα", "Nyelv"};
 // The confirm button shows the table's "Ok".
 constexpr int kConfirmRow = 83;
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 
 engine::GameObject* BuildPicker(engine::Scene& scene, engine::GameObject* parent) {
     using engine::GameObject;

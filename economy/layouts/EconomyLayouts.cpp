@@ -20,7 +20,7 @@ using engine::Scene;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 constexpr int kCongratulationsRow = 22;
 constexpr int kOkRow = 83;
 

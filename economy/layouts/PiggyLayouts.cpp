@@ -26,7 +26,7 @@ using engine::Vector2;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kPink{0.98f, 0.62f, 0.72f, 1};
 const engine::Color kGold{1, 0.8f, 0.2f, 1};
 

@@ -19,7 +19,7 @@ using engine::Scene;
 namespace {
 
 constexpr int kRateUsRow = 12;  // "Rate Us"
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kStarGold{1, 0.82f, 0.2f, 1};
 
 GameObject* BuildPanelRate(Scene& scene, GameObject* parent) {

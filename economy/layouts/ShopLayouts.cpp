@@ -21,7 +21,7 @@ using engine::Scene;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kCoinTint{1, 0.8f, 0.2f, 1};
 const engine::Color kLivesTint{0.9f, 0.25f, 0.3f, 1};
 

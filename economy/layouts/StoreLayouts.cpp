@@ -27,7 +27,7 @@ using engine::Vector2;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kGold{1, 0.8f, 0.2f, 1};
 constexpr Vector2 kRowSize{620, 140};
 constexpr float kRowPitch = 150;

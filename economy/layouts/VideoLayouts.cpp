@@ -29,7 +29,7 @@ using engine::Scene;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kTipRed{0.9f, 0.2f, 0.2f, 1};
 const engine::Color kCoin{1, 0.8f, 0.2f, 1};
 const engine::Color kWatchGreen{0.3f, 0.75f, 0.3f, 1};

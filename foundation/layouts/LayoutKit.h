@@ -25,6 +25,8 @@ public:
     // Controllers by name: the stack framework's ("Open", then "Close" on the trigger "Close") and the
     // second framework's (triggers "open" and "close"; the clips raise OnOpenAnimationFinshied and
     // OnCloseAnimationFinshied at their ends).
+    // The dark brown of text on the panels' light backgrounds.
+    static constexpr engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
     static inline const std::string kStackPanelController = "StackPanel";
     static inline const std::string kUIPanelController = "UIPanel";
     static constexpr float kOpenClip = 0.3f;

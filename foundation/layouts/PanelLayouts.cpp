@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::Scene;
 
 namespace {
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 
 // The root of the second framework's panels and its shared mask, which a tap hides when no panel is
 // left under it.

@@ -33,7 +33,7 @@ using engine::Vector2;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 
 // Rows of the text table the labels show.
 constexpr int kGiveUpRow = 11;

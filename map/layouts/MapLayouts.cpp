@@ -30,7 +30,7 @@ using engine::Scene;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 
 // A counter of the top bar: an icon with its number beside it.
 engine::Text* Counter(Scene& scene, GameObject* bar, const std::string& name, engine::Vector2 pos,

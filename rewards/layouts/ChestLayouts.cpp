@@ -25,7 +25,7 @@ using engine::Vector2;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kGold{1, 0.8f, 0.2f, 1};
 const engine::Color kBlue{0.3f, 0.5f, 0.95f, 1};
 const engine::Color kPurple{0.62f, 0.35f, 0.85f, 1};

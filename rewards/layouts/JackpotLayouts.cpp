@@ -20,7 +20,7 @@ using engine::Vector2;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kBlue{0.3f, 0.5f, 0.95f, 1};
 
 GameObject* BuildLevelChestInfo(Scene& scene, GameObject* parent) {

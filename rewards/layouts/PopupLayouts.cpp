@@ -28,7 +28,7 @@ using engine::Vector2;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kCurrentGlow{1, 0.85f, 0.3f, 1};
 const engine::Color kCover{0.2f, 0.2f, 0.25f, 0.55f};
 const engine::Color kCheckGreen{0.3f, 0.85f, 0.3f, 1};

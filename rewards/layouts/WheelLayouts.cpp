@@ -23,7 +23,7 @@ using engine::Scene;
 
 namespace {
 
-const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+constexpr engine::Color kInk = LayoutKit::kInk;
 
 constexpr int kSpinRow = 33;        // "Spin!"
 constexpr int kComeBackRow = 32;    // "come back later for another spin!"
