@@ -100,6 +100,16 @@ engine::Sequence ShowNewTop(engine::Ref<GameManager> self, int serial) {
     co_await engine::seconds(kAfterTurn);
 }
 
+// The end of a reward's flights: once the cards have settled, the new stock top turns up under the
+// foresee booster and the board takes taps again.
+engine::Sequence HandBack(engine::Ref<GameManager> self, int serial, bool foresee, double settle) {
+    co_await engine::seconds(settle);
+    if (!Alive(self, serial)) co_return;
+    if (foresee) co_await ShowNewTop(self, serial);
+    if (!Alive(self, serial)) co_return;
+    SetInput(*self, true);
+}
+
 engine::Sequence BonusCardsFlight(engine::Ref<GameManager> self, int cardCount, int fixedCard,
                                   Vector3 starPos) {
     if (!self || self->isGameOver) co_return;
@@ -144,11 +154,7 @@ engine::Sequence BonusCardsFlight(engine::Ref<GameManager> self, int cardCount, 
         if (!Alive(self, serial)) co_return;
     }
 
-    co_await engine::seconds(kCardsSettle);
-    if (!Alive(self, serial)) co_return;
-    if (foresee) co_await ShowNewTop(self, serial);
-    if (!Alive(self, serial)) co_return;
-    SetInput(*self, true);
+    co_await HandBack(self, serial, foresee, kCardsSettle);
 }
 
 engine::Sequence BonusJokerFlight(engine::Ref<GameManager> self, int cardCount, Vector3 starPos) {
@@ -180,11 +186,7 @@ engine::Sequence BonusJokerFlight(engine::Ref<GameManager> self, int cardCount, 
         if (!Alive(self, serial)) co_return;
     }
 
-    co_await engine::seconds(kJokersSettle);
-    if (!Alive(self, serial)) co_return;
-    if (foresee) co_await ShowNewTop(self, serial);
-    if (!Alive(self, serial)) co_return;
-    SetInput(*self, true);
+    co_await HandBack(self, serial, foresee, kJokersSettle);
 }
 
 }  // namespace
