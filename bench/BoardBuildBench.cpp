@@ -100,8 +100,10 @@ struct Subject {
     Choice choice;
 };
 
-// Decipher, parse and read into the board controller alone.
-void BM_ReadLevel(benchmark::State& state) {
+// Loads the largest level into a board controller again and again: deciphered, parsed and read, and
+// with `build` also laid out as cards (without their animations). The board is reset between loads, as
+// between two starts, outside the timing.
+void LoadRepeatedly(benchmark::State& state, bool build) {
     engine::Log::SetLevel(engine::LogLevel::Off);
     Subject subject;
     const Choice choice = subject.choice;
@@ -115,38 +117,28 @@ void BM_ReadLevel(benchmark::State& state) {
             state.SkipWithError("the level did not load");
             break;
         }
+        if (build) board->SetMap();
         state.PauseTiming();
-        board->ResetData();
+        if (build) {
+            // The deal sequences and the cards go back before the next load.
+            board->StopAllSequences();
+            board->ResetData();
+            loop.Step(0);  // a frame passes: the tweens of the cards taken back are cleared away
+        } else {
+            board->ResetData();
+        }
         state.ResumeTiming();
     }
     engine::Log::SetLevel(engine::LogLevel::Info);
 }
 
+// Decipher, parse and read into the board controller alone.
+void BM_ReadLevel(benchmark::State& state) {
+    LoadRepeatedly(state, false);
+}
+
 void BM_LoadLargestLevel(benchmark::State& state) {
-    engine::Log::SetLevel(engine::LogLevel::Off);
-    Subject subject;
-    const Choice choice = subject.choice;
-    state.SetLabel(subject.Label());
-
-    engine::Loop loop;
-    GameManager* board = loop.scene().CreateObject("Board")->AddComponent<GameManager>();
-    loop.Step(0.01f);
-    LevelDataManager::Instance().SetCurrentLevel(choice.level);
-
-    for (auto _ : state) {
-        if (!board->GetMap()) {
-            state.SkipWithError("the level did not load");
-            break;
-        }
-        board->SetMap();
-        state.PauseTiming();
-        // The deal sequences and the cards go back before the next load, as between two starts.
-        board->StopAllSequences();
-        board->ResetData();
-        loop.Step(0);  // a frame passes: the tweens of the cards taken back are cleared away
-        state.ResumeTiming();
-    }
-    engine::Log::SetLevel(engine::LogLevel::Info);
+    LoadRepeatedly(state, true);
 }
 
 }  // namespace
