@@ -1,4 +1,4 @@
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 
 #include "board/GameManager.h"
 #include "board/GameUIManagerLayout.h"
@@ -97,7 +97,7 @@ GameObject* BuildManagers(Scene& scene) {
 // the level screen fills, and the title overlay in front.
 GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* level = Root(scene, GameScene::kLevelRootName);
-    GameObject* canvas = GameScene::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
+    GameObject* canvas = LayoutKit::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
     LayoutKit::AddImage(LayoutKit::FullScreen(scene, canvas, "Background"), "", {0.42f, 0.72f, 0.93f, 1});
 
     GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
@@ -157,7 +157,7 @@ GameObject* BuildGameSide(Scene& scene) {
     character->SetStartingAnimation("idle", true);
     mascot->AddComponent<Avatar>()->sg = character;
 
-    GameObject* canvas = GameScene::CanvasRoot(scene, game, "GameCanvas", "Default", 0);
+    GameObject* canvas = LayoutKit::CanvasRoot(scene, game, "GameCanvas", "Default", 0);
     GameObject* back = LayoutKit::Node(scene, canvas, "BackLevelButton", {110, 110}, {70, -70});
     auto* rect = back->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 1});
@@ -207,16 +207,6 @@ GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
 
 }  // namespace
 
-GameObject* GameScene::CanvasRoot(Scene& scene, GameObject* parent, const std::string& name,
-                                  const std::string& layer, int order) {
-    GameObject* object = scene.CreateObject(name, parent);
-    object->transform().SetLocalScale({kUiScale, kUiScale, 1});
-    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(layer);
-    canvas->SetSortingOrder(order);
-    return object;
-}
 
 void GameScene::RegisterResources() {
     PanelLayouts::Register();
