@@ -13,7 +13,10 @@
 #include "economy/layouts/StoreLayouts.h"
 #include "economy/layouts/SystemNotifyLayout.h"
 #include "economy/layouts/VideoLayouts.h"
+#include "farm/layouts/FlowerLayouts.h"
+#include "farm/layouts/KitchenLayouts.h"
 #include "localization/PanelLanguage.h"
+#include "map/MapBottomItems.h"
 #include "map/Menu.h"
 #include "map/layouts/EndLayouts.h"
 #include "map/layouts/MapLayouts.h"
@@ -125,7 +128,16 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     MapBottomItems* tabs = TabLayouts::Build(scene, bottomItems);
 
     // The level screen itself, over the scenery and under the title overlay.
-    TabLayouts::BuildIcons(scene, scene.CreateFromLayout(Menu::kLayoutName, canvas), tabs);
+    GameObject* menu = scene.CreateFromLayout(Menu::kLayoutName, canvas);
+    TabLayouts::BuildIcons(scene, menu, tabs);
+    KitchenLayouts::BuildOrderIcon(scene, menu, {290, -360});
+    // The farm tab's kitchen, between the level screen's top bar and the tab bar; its hearts fly to the
+    // lives counter.
+    GameObject* farmTab = LayoutKit::Node(scene, canvas, "FarmTab", {720, 1020}, {0, 10});
+    engine::Transform* lives = menu->transform().Find("TopBar/Lives");
+    KitchenLayouts::BuildKitchen(scene, farmTab, lives ? lives->gameObject() : nullptr);
+    farmTab->SetActive(false);
+    tabs->farmView = farmTab;
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
@@ -234,6 +246,8 @@ void GameScene::RegisterResources() {
     StreakLayouts::Register();
     TutorialLayouts::Register();
     GuideLayouts::Register();
+    KitchenLayouts::Register();
+    FlowerLayouts::Register();
 }
 
 void GameScene::Build(Scene& scene) {

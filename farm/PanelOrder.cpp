@@ -1,6 +1,7 @@
 #include "farm/PanelOrder.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "farm/Cooking.h"
 #include "foundation/DataManager.h"
 #include "foundation/PanelManager.h"
@@ -48,9 +49,15 @@ void PanelOrder::ShowOrder() {
         if (content) t.SetParent(&content->transform(), false);
         t.SetAsLastSibling();
         t.SetLocalScale({1, 1, 1});
+        if (auto* rect = row->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0, -rowPitch * (static_cast<float>(r) + 0.5f)});
         row->ShowInfo(Cooking::cookOrder.at(keys[r]), r >= c);
         row->gameObject()->SetActive(true);
         slot.emplace_back(row);
+    }
+    if (auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr) {
+        rect->SetSizeDelta({rect->sizeDelta().x, rowPitch * static_cast<float>(slot.size())});
+        rect->SetAnchoredPosition({0, 0});
     }
 }
 

@@ -18,6 +18,8 @@ public:
     // Set in the layout: the row's layout and the parent of the rows.
     std::string slotLayout;
     engine::Ref<engine::GameObject> transformView;
+    // The rows stand one under the other from the top of the content, this far apart.
+    float rowPitch = 150;
 
     // The rows of the current showing, and the pool of rows to reuse (last in, first out).
     std::vector<engine::Ref<CookOrderSlot>> slot;

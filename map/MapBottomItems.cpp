@@ -4,7 +4,6 @@
 
 #include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
@@ -14,8 +13,6 @@
 #include "foundation/PanelType.h"
 
 namespace {
-
-constexpr const char* kTag = "MapBottomItems";
 
 void PlayTap() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
@@ -77,7 +74,6 @@ void MapBottomItems::TapTab(int target) {
         const std::string trigger = TriggerFor(currentFocus, target);
         if (animator && !trigger.empty()) animator->SetTrigger(trigger);
         // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
-        if (target == kFarm) engine::Log::Warning(kTag, "the farm view has no layout yet");
     }
     currentFocus = target;
     RefreshContent();
@@ -99,6 +95,7 @@ void MapBottomItems::RefreshContent() {
     const int open = LevelDataManager::Instance().OpenLevelsCount();
     SetUsable(buttonFlowers, open >= kFlowerOpenLevel);
     SetUsable(buttonFarms, open >= kFarmOpenLevel);
+    if (engine::GameObject* farm = farmView) farm->SetActive(currentFocus == kFarm);
     for (int i = 0; i < kTabCount; ++i) {
         const bool selected = i == currentFocus;
         engine::GameObject* on = objItemsSelected[static_cast<size_t>(i)].Get();

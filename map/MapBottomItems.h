@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::Animator> animator;
     std::array<engine::Ref<engine::Button>, 2> buttonFlowers;
     std::array<engine::Ref<engine::Button>, 2> buttonFarms;
+    // The farm tab's view, shown while the farm tab is selected (may be missing).
+    engine::Ref<engine::GameObject> farmView;
 
     int CurrentFocus() const { return currentFocus; }
     void SetCurrentFocus(int value) { currentFocus = value; }
