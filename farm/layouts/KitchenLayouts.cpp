@@ -116,7 +116,8 @@ std::array<std::string, N> Sprites(std::string (*name)(int)) {
 GameObject* BuildKitchenView(Scene& scene, GameObject* parent) {
     GameObject* root = LayoutKit::FullScreen(scene, parent, KitchenLayouts::kKitchenLayout);
     root->SetActive(false);
-    LayoutKit::Picture(root, "kitchen_wall", {0.96f, 0.9f, 0.78f, 1});
+    // The wall covers the level screen between its top bar and the tab bar.
+    LayoutKit::Picture(root, "", {0.96f, 0.9f, 0.78f, 1});
     auto* kitchen = root->AddComponent<CookScene>();
     root->AddComponent<Cooking>();
     RowLabel(scene, root, "Title", kCookingRow, 48, {500, 80}, {0, 440});

@@ -43,10 +43,12 @@ protected:
         // texts the layouts type in.
         holder = game->scene().CreateObject("LayoutHolder");
         holder->SetActive(false);
-        std::vector<std::string> names = {Menu::kLayoutName, StartGamePanel::kLayoutName};
+        std::vector<std::string> names = {Menu::kLayoutName, StartGamePanel::kLayoutName, "CookScene", "CookOrderSlot"};
         for (PanelType type :
              {PanelType::UIPlayGoal, PanelType::QuitLevel, PanelType::SaveArea, PanelType::BonusGet,
-              PanelType::DailyTask, PanelType::UISetting, PanelType::Help})
+              PanelType::DailyTask, PanelType::UISetting, PanelType::Help, PanelType::CookMenu,
+              PanelType::CookingUnlockFood, PanelType::Cooking, PanelType::CookBag, PanelType::CookingMaterialShop,
+              PanelType::CookingOrder, PanelType::UIFlowers})
             names.emplace_back(PanelTypeName(type));
         for (UIPanelType type :
              {UIPanelType::UIComplete, UIPanelType::UIFailed, UIPanelType::UIAddMovesAndBoosters,
