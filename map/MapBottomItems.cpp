@@ -14,6 +14,7 @@
 
 namespace {
 
+
 void PlayTap() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
 }
