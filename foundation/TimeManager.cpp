@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "economy/ItemRateModel.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -15,8 +14,8 @@
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/InvariantNumber.h"
+#include "economy/ItemRateModel.h"
 #include "foundation/GameConfigReply.h"
-#include "map/WinMovesWheelModel.h"
 
 namespace {
 
@@ -133,7 +132,6 @@ void TimeManager::Update() {
     const int whole = static_cast<int>(startTime);
     if (whole != lastSeconds) {
         lastSeconds = whole;
-        WinMovesWheelModel::Instance().TimePassOneSeconds();
         notifyOneSecondPassed.Raise();
     }
 }
