@@ -153,7 +153,7 @@ void DataManager::MigrateOldSave() {
     if (Store().GetInt("old_data2") == 100) return;
     Store().SetInt("old_data2", 100);
     // Coins of the older version were worth ten of today's.
-    Store().SetInt("Gold", GetGoldCount() * 10);
+    Store().SetInt("Gold", static_cast<int>(std::clamp<std::int64_t>(std::int64_t{GetGoldCount()} * 10, 0, INT_MAX)));
     // The older version kept only stage locks; its highest unlocked stage is the road so far.
     for (int n = stageMax; n >= 0; --n) {
         if (Store().GetInt(Key("StageLock", n)) != 0) {
