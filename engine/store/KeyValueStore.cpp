@@ -104,6 +104,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, std:
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     store->db.reset(raw);
     if (rc != SQLITE_OK) return fail(Describe(raw, rc));
+    // Until the checks have passed, closing must not checkpoint: a write-ahead log lying beside the
+    // file (perhaps another database's) would otherwise be merged into a file we are refusing.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // SQLite silently falls back to read-only for a write-protected file; then no write would stick.
     if (sqlite3_db_readonly(raw, "main") == 1) return fail("the file is read-only");
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -169,6 +172,8 @@ bool KeyValueStore::Prepare(std::string& reason) {
         return false;
     }
 
+    // The file is ours: from here on a close may checkpoint its log as usual.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     std::string journal;
     rc = query("PRAGMA journal_mode=WAL", [&](const std::string& line) { journal = line; });
     if (rc != SQLITE_OK) return fail(rc);
