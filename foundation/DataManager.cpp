@@ -702,8 +702,7 @@ engine::Sequence DataManager::LoadUrl() {
     if (!host.empty()) {
         engine::HttpRequest request;
         request.url = host + kAdConfigPath + code;
-        request.timeoutSeconds = engine::Settings::Instance().GetDouble("http.timeout_seconds", 10);
-        if (!(request.timeoutSeconds > 0)) request.timeoutSeconds = 10;
+        request.timeoutSeconds = engine::Settings::Instance().HttpTimeoutSeconds();
         request.connectTimeoutSeconds = std::min(request.connectTimeoutSeconds, request.timeoutSeconds);
         // The reply is a short line of numbers; anything much larger is not an ad configuration.
         request.maxBytes = 64 * 1024;

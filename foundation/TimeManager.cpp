@@ -85,8 +85,7 @@ void TimeManager::Awake() {
 }
 
 engine::Sequence TimeManager::RequestServerTime(std::string url) {
-    double timeout = engine::Settings::Instance().GetDouble("http.timeout_seconds", 10);
-    if (!(timeout > 0)) timeout = 10;
+    const double timeout = engine::Settings::Instance().HttpTimeoutSeconds();
     while (true) {
         engine::HttpRequest request;
         request.url = url;

@@ -185,4 +185,9 @@ bool Settings::GetBool(std::string_view key, bool defaultValue) const {
     return defaultValue;
 }
 
+double Settings::HttpTimeoutSeconds() const {
+    const double seconds = GetDouble("http.timeout_seconds", kDefaultHttpTimeoutSeconds);
+    return seconds > 0 ? seconds : kDefaultHttpTimeoutSeconds;
+}
+
 }  // namespace engine

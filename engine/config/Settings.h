@@ -50,6 +50,11 @@ public:
     // Whether a key's value must stay out of the log.
     static bool IsSensitive(std::string_view key);
 
+    // "http.timeout_seconds" for every request of the game; a value that is not a positive number falls
+    // back to the documented 10 s, the same for every request.
+    double HttpTimeoutSeconds() const;
+    static constexpr double kDefaultHttpTimeoutSeconds = 10;
+
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 

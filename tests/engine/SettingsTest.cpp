@@ -146,6 +146,19 @@ TEST_F(SettingsTest, APlayerFileThatIsNoPlainSmallFileIsPassedOver) {
     }
 }
 
+// Every request of the game takes the same timeout, and one that is no positive number is the default.
+TEST_F(SettingsTest, TheHttpTimeoutFallsBackToTheDefaultWhenNotPositive) {
+    const struct {
+        const char* value;
+        double seconds;
+    } cases[] = {{"4.5", 4.5}, {"0", 10}, {"-3", 10}, {"soon", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        settings.Set("http.timeout_seconds", c.value);
+        EXPECT_DOUBLE_EQ(settings.HttpTimeoutSeconds(), c.seconds);
+    }
+}
+
 TEST_F(SettingsTest, MissingDefaultsFailAndAbsentKeysGiveTheCallersDefault) {
     LogLines log;
     EXPECT_FALSE(settings.Load(folder / "missing.ini", folder / "also-missing.ini"));
