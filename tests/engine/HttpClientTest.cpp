@@ -281,6 +281,44 @@ TEST_F(HttpClientTest, FollowsAtMostThreeRedirects) {
     }
 }
 
+// A reply may move the request along its own server, never to a host nobody configured: a relative
+// redirect, one to the same address and one to another name or port of this machine.
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyOnTheSameHost) {
+    LoopbackServer other;
+    other.Get("/elsewhere", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("elsewhere", "text/plain");
+    });
+    server.Get("/here", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("here", "text/plain");
+    });
+    server.Get("/relative", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/here");
+    });
+    server.Get("/same", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(server.Url("/here"));
+    });
+    server.Get("/other-port", [&other](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(other.Url("/elsewhere"));
+    });
+    server.Get("/other-name", [this](const httplib::Request&, httplib::Response& response) {
+        std::string url = server.Url("/here");
+        url.replace(url.find("127.0.0.1"), 9, "localhost");
+        response.set_redirect(url);
+    });
+    const struct {
+        const char* path;
+        bool ok;
+    } cases[] = {{"/relative", true}, {"/same", true}, {"/other-port", false}, {"/other-name", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpResponse response = Fetch(server.Url(c.path));
+        EXPECT_EQ(response.ok, c.ok);
+        if (c.ok) EXPECT_EQ(response.body, "here");
+        else EXPECT_EQ(response.error, "redirect refused");
+    }
+    EXPECT_EQ(other.Served("/elsewhere"), 0);
+}
+
 TEST_F(HttpClientTest, RefusedAddressReportsOnTheNextPollWithoutNetwork) {
     const std::string port = std::to_string(server.Port());
     const std::string urls[] = {
