@@ -8,13 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/Preferences.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Random.h"
 #include "engine/xml/XmlDocument.h"
 #include "foundation/DataManager.h"
 #include "foundation/LevelDataManager.h"
-#include "engine/store/Preferences.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ void CollectBag::LoadLevelList() {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
     if (!ReadLevelList(text, LevelDataManager::Instance().CurrentLevel(), collectMaterial, error))
-        ReportOnce("the material list " + path.string() + ": " + error + "; the bag gathers the items read so far");
+        ReportOnce("the material list " + path.string() + ": " + error +
+                   "; the bag gathers the items read so far");
 }
 
 void CollectBag::Collect(engine::Vector3 startPos, int material) {
@@ -134,7 +135,8 @@ void CollectBag::AddMaterialToKeyValueStore() {
     std::map<int, int> units;
     for (int material : materialCollect) ++units[material];
     for (const auto& [material, count] : units) DataManager::ChangeMaterialCount(material, count);
-    engine::Preferences::Store().SetInt(kCollectedKey + std::to_string(LevelDataManager::Instance().CurrentLevel()), 1);
+    engine::Preferences::Store().SetInt(
+        kCollectedKey + std::to_string(LevelDataManager::Instance().CurrentLevel()), 1);
 }
 
 void CollectBag::BagOpen() {

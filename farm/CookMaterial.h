@@ -26,6 +26,6 @@ enum class CookMaterial {
 inline constexpr int kCookMaterialCount = 17;
 
 inline constexpr std::array<std::string_view, kCookMaterialCount> kCookMaterialNames = {
-    "Beef",   "Bread",   "Cheese",  "Chicken",  "Egg",    "Flour",      "Ketchup", "Mustard", "Onion",
-    "Pepper", "Potato",  "Sausage", "SoySauce", "Tomato", "Vegetables", "Lemon",   "Salt",
+    "Beef",   "Bread",  "Cheese",  "Chicken",  "Egg",    "Flour",      "Ketchup", "Mustard", "Onion",
+    "Pepper", "Potato", "Sausage", "SoySauce", "Tomato", "Vegetables", "Lemon",   "Salt",
 };

@@ -18,5 +18,6 @@ enum class CookMenuType {
 inline constexpr int kCookMenuTypeCount = 9;
 
 inline constexpr std::array<std::string_view, kCookMenuTypeCount> kCookMenuTypeNames = {
-    "FrenchFries", "Steak", "RoastChicken", "HotDog", "Pasta", "Barbecue", "ChickenRoll", "Hamburger", "Pizza",
+    "FrenchFries", "Steak",       "RoastChicken", "HotDog", "Pasta",
+    "Barbecue",    "ChickenRoll", "Hamburger",    "Pizza",
 };

@@ -31,17 +31,19 @@ int Dish(CookMenuType d) {
 const std::map<int, std::vector<int>> Cooking::cookFood = {
     {Dish(CookMenuType::FrenchFries), Recipe({{M::Potato, 3}, {M::Ketchup, 2}})},
     {Dish(CookMenuType::Steak), Recipe({{M::Beef, 2}, {M::Vegetables, 2}, {M::Salt, 1}, {M::Lemon, 1}})},
-    {Dish(CookMenuType::RoastChicken), Recipe({{M::Chicken, 2}, {M::SoySauce, 1}, {M::Salt, 1}, {M::Lemon, 2}})},
+    {Dish(CookMenuType::RoastChicken),
+     Recipe({{M::Chicken, 2}, {M::SoySauce, 1}, {M::Salt, 1}, {M::Lemon, 2}})},
     {Dish(CookMenuType::HotDog), Recipe({{M::Bread, 6}, {M::Sausage, 3}, {M::Mustard, 3}})},
     {Dish(CookMenuType::Pasta), Recipe({{M::Flour, 9}, {M::Beef, 4}, {M::Salt, 3}, {M::Tomato, 4}})},
     {Dish(CookMenuType::Barbecue), Recipe({{M::Beef, 8}, {M::Onion, 8}, {M::Tomato, 8}, {M::Salt, 4}})},
-    {Dish(CookMenuType::ChickenRoll), Recipe({{M::Flour, 5}, {M::Chicken, 8}, {M::Tomato, 7}, {M::Vegetables, 6}})},
+    {Dish(CookMenuType::ChickenRoll),
+     Recipe({{M::Flour, 5}, {M::Chicken, 8}, {M::Tomato, 7}, {M::Vegetables, 6}})},
     {Dish(CookMenuType::Hamburger), Recipe({{M::Bread, 6}, {M::Egg, 3}, {M::Cheese, 6}, {M::Beef, 3}})},
     {Dish(CookMenuType::Pizza), Recipe({{M::Beef, 4}, {M::Pepper, 4}, {M::Flour, 8}, {M::Cheese, 9}})},
 };
 
 const std::map<int, int> Cooking::cookOrder = {
-    {1, Dish(CookMenuType::FrenchFries)},  {6, Dish(CookMenuType::Steak)},
+    {1, Dish(CookMenuType::FrenchFries)},   {6, Dish(CookMenuType::Steak)},
     {11, Dish(CookMenuType::RoastChicken)}, {17, Dish(CookMenuType::HotDog)},
     {26, Dish(CookMenuType::Pasta)},        {37, Dish(CookMenuType::Barbecue)},
     {54, Dish(CookMenuType::FrenchFries)},  {55, Dish(CookMenuType::ChickenRoll)},
@@ -50,14 +52,15 @@ const std::map<int, int> Cooking::cookOrder = {
 };
 
 const std::map<int, int> Cooking::cookOrderBonus = {
-    {1, 1}, {6, 1}, {11, 2}, {17, 2}, {26, 2}, {37, 3}, {54, 2}, {55, 3}, {73, 3}, {90, 4}, {108, 1}, {121, 1},
+    {1, 1},  {6, 1},  {11, 2}, {17, 2}, {26, 2},  {37, 3},
+    {54, 2}, {55, 3}, {73, 3}, {90, 4}, {108, 1}, {121, 1},
 };
 
 const std::array<std::array<std::string_view, 20>, 2> Cooking::kOwnMaterialNames = {{
-    {"Lemon", "Limón", "Limão", "ليمون", "Citron", "レモン", "Zitrone", "레몬", "檸檬", "नींबू", "Лимон", "Limone",
-     "Lemon", "Limon", "Citroen", "Citron", "Lămâie", "Cytryna", "Λεμόνι", "Citrom"},
-    {"Salt", "Sal", "Sal", "ملح", "Sel", "塩", "Salz", "소금", "鹽", "नमक", "Соль", "Sale", "Garam", "Tuz", "Zout",
-     "Salt", "Sare", "Sól", "Αλάτι", "Só"},
+    {"Lemon", "Limón",  "Limão", "ليمون", "Citron",  "レモン", "Zitrone", "레몬",    "檸檬",   "नींबू",
+     "Лимон", "Limone", "Lemon", "Limon", "Citroen", "Citron", "Lămâie",  "Cytryna", "Λεμόνι", "Citrom"},
+    {"Salt", "Sal",  "Sal",   "ملح", "Sel",  "塩",   "Salz", "소금", "鹽",    "नमक",
+     "Соль", "Sale", "Garam", "Tuz", "Zout", "Salt", "Sare", "Sól",  "Αλάτι", "Só"},
 }};
 
 std::vector<Cooking::Slot> Cooking::RecipeSlots(int dish) {
@@ -65,7 +68,8 @@ std::vector<Cooking::Slot> Cooking::RecipeSlots(int dish) {
     auto recipe = cookFood.find(dish);
     if (recipe == cookFood.end()) return slots;
     for (int material : recipe->second) {
-        auto slot = std::find_if(slots.begin(), slots.end(), [material](const Slot& s) { return s.material == material; });
+        auto slot = std::find_if(slots.begin(), slots.end(),
+                                 [material](const Slot& s) { return s.material == material; });
         if (slot == slots.end())
             slots.push_back({material, 1});
         else

@@ -15,7 +15,8 @@
 class Cooking : public engine::Component {
 public:
     // By dish: the open levels from which it unlocks by itself, and its price in coins.
-    static constexpr std::array<int, kCookMenuTypeCount> unlockFoodLevel = {1, 10, 15, 20, 25, 30, 35, 40, 45};
+    static constexpr std::array<int, kCookMenuTypeCount> unlockFoodLevel = {1,  10, 15, 20, 25,
+                                                                            30, 35, 40, 45};
     static constexpr std::array<int, kCookMenuTypeCount> foodPrice = {10, 20, 30, 40, 50, 60, 70, 80, 90};
     // Coins per unit, by material.
     static constexpr std::array<int, kCookMaterialCount> materialPrice = {10, 10, 10, 10, 10, 10, 10, 10, 10,

@@ -9,7 +9,8 @@ engine::SkeletonAnimation* FlowerSlot::MakeFigure(int place, int type) {
     if (place < 0 || place >= kPlaces) return nullptr;
     engine::GameObject* at = flowerSlot[static_cast<size_t>(place)];
     if (!at) return nullptr;
-    engine::GameObject* figure = scene().CreateFromLayout(flowerPrefab[static_cast<size_t>(UIFlowerSlot::FigureFor(type))], at);
+    engine::GameObject* figure =
+        scene().CreateFromLayout(flowerPrefab[static_cast<size_t>(UIFlowerSlot::FigureFor(type))], at);
     if (!figure) return nullptr;
     figure->transform().SetLocalScale({1, 1, 1});
     figure->transform().SetLocalPosition({0, 0, 0});

@@ -26,7 +26,8 @@ void PanelCookMenu::ShowStatus() {
     for (int d = 0; d < kCookMenuTypeCount; ++d)
         if (open >= Cooking::unlockFoodLevel[static_cast<size_t>(d)]) DataManager::SetFoodStatus(d, true);
     for (int d = 0; d < kCookMenuTypeCount; ++d)
-        if (engine::GameObject* lock = foodLock[static_cast<size_t>(d)]) lock->SetActive(!DataManager::GetFoodStatus(d));
+        if (engine::GameObject* lock = foodLock[static_cast<size_t>(d)])
+            lock->SetActive(!DataManager::GetFoodStatus(d));
 }
 
 void PanelCookMenu::FoodButton(int index) {

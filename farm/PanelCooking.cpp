@@ -37,7 +37,8 @@ void Show(engine::GameObject* object, bool on) {
 
 const std::string& SpriteOf(const auto& sprites, int index) {
     static const std::string none;
-    return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<size_t>(index)] : none;
+    return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<size_t>(index)]
+                                                                  : none;
 }
 
 }  // namespace
@@ -82,8 +83,8 @@ void PanelCooking::ShowMaterial() {
             Show(buy ? buy->gameObject() : nullptr, shortOf);
             Show(textDone[k], !shortOf);
             if (shortOf)
-                SetText(priceText[k],
-                        std::to_string(Cooking::materialPrice[static_cast<size_t>(material)] * (need - stock)));
+                SetText(priceText[k], std::to_string(Cooking::materialPrice[static_cast<size_t>(material)] *
+                                                     (need - stock)));
         } else {
             if (picture) picture->SetSprite("");
             Show(picture ? picture->gameObject()->parent() : nullptr, false);
@@ -155,7 +156,8 @@ void PanelCooking::FlyMaterial(int slot, int material) {
     const engine::Vector3 potAt = pot ? pot->transform().position() : kitchen->transform().position();
     t.SetPosition({from.x, from.y, potAt.z});
     t.SetLocalScale({kEffectScale, kEffectScale, kEffectScale});
-    if (auto* image = effect->GetComponent<engine::Image>()) image->SetSprite(SpriteOf(materialSprite, material));
+    if (auto* image = effect->GetComponent<engine::Image>())
+        image->SetSprite(SpriteOf(materialSprite, material));
     effect->SetActive(true);
 
     const engine::Vector3 into = potAt + engine::Vector3{0, 1, 0};
@@ -191,9 +193,11 @@ engine::Sequence PanelCooking::CookingAni(int dish, std::vector<int> materials) 
         chef->SetAnimation(0, "clap", false);
         chef->AddAnimation(0, "cooking", true, kCookingDelay);
     }
-    UISuccessful::SetType(static_cast<UISuccessfullType>(static_cast<int>(UISuccessfullType::Food1) + dish), "", "");
+    UISuccessful::SetType(static_cast<UISuccessfullType>(static_cast<int>(UISuccessfullType::Food1) + dish),
+                          "", "");
     UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
-    if (kitchen) kitchen->Invoke("AddStrengthAni", CookScene::kFlightDelay, [kitchen] { kitchen->AddStrengthAni(); });
+    if (kitchen)
+        kitchen->Invoke("AddStrengthAni", CookScene::kFlightDelay, [kitchen] { kitchen->AddStrengthAni(); });
     if (actionCookingFinish.Count() > 0) actionCookingFinish.Raise();
 }
 

@@ -52,7 +52,8 @@ public:
     std::array<engine::Ref<engine::GameObject>, kSlotCount> textDone;
     std::array<std::string, kCookMaterialCount> materialSprite;
     // 0: a slot with enough stock; 1: a short or empty slot.
-    std::array<engine::Color, 2> color{engine::Color{0.2f, 0.55f, 0.2f, 1}, engine::Color{0.8f, 0.15f, 0.15f, 1}};
+    std::array<engine::Color, 2> color{engine::Color{0.2f, 0.55f, 0.2f, 1},
+                                       engine::Color{0.8f, 0.15f, 0.15f, 1}};
     engine::Ref<engine::Button> cookingButton;
     // The layout of the material effect that flies into the pot.
     std::string materialEffect;

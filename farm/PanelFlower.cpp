@@ -25,7 +25,8 @@ void PanelFlower::SetScrollHeight() {
     flowerCount = DataManager::GetFlowerCount();
     slotCount = ShelvesFor(flowerCount);
     if (engine::RectTransform* content = scrollRect) {
-        content->SetSizeDelta({content->sizeDelta().x, static_cast<float>(slotCount) * kShelfHeight + kContentMargin});
+        content->SetSizeDelta(
+            {content->sizeDelta().x, static_cast<float>(slotCount) * kShelfHeight + kContentMargin});
         content->SetAnchoredPosition({0, 0});
     }
 }
@@ -40,7 +41,8 @@ void PanelFlower::SetUIFlowerSlot() {
         made->transform().SetLocalScale({1, 1, 1});
         // Shelves stand one under the other from the top of the content.
         if (auto* rect = made->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -kContentMargin / 2 - kShelfHeight * (static_cast<float>(s) + 0.5f)});
+            rect->SetAnchoredPosition(
+                {0, -kContentMargin / 2 - kShelfHeight * (static_cast<float>(s) + 0.5f)});
         made->SetActive(true);
         shelf->Init(s, std::min(flowerCountPerSlot, std::max(0, flowerCount - flowerCountPerSlot * s)));
         uIFlowerSlots.emplace_back(shelf);

@@ -14,11 +14,26 @@
 #include "localization/MultiLanguage.h"
 
 const std::array<std::string_view, 20> PanelMaterialShop::kBagFullNotice = {
-    "The bag is full",          "La mochila está llena", "A mochila está cheia",  "الحقيبة ممتلئة",
-    "Le sac à dos est plein",   "バックパックがいっぱいです", "Der Rucksack ist voll", "가방이 가득 찼습니다",
-    "背包已滿",                  "बस्ता भरा हुआ है",        "Рюкзак полон",          "Lo zaino è pieno",
-    "Tas sudah penuh",          "Çanta dolu",            "De rugzak is vol",      "Ryggsäcken är full",
-    "Rucsacul este plin",       "Plecak jest pełny",     "Το σακίδιο είναι γεμάτο", "A hátizsák tele van",
+    "The bag is full",
+    "La mochila está llena",
+    "A mochila está cheia",
+    "الحقيبة ممتلئة",
+    "Le sac à dos est plein",
+    "バックパックがいっぱいです",
+    "Der Rucksack ist voll",
+    "가방이 가득 찼습니다",
+    "背包已滿",
+    "बस्ता भरा हुआ है",
+    "Рюкзак полон",
+    "Lo zaino è pieno",
+    "Tas sudah penuh",
+    "Çanta dolu",
+    "De rugzak is vol",
+    "Ryggsäcken är full",
+    "Rucsacul este plin",
+    "Plecak jest pełny",
+    "Το σακίδιο είναι γεμάτο",
+    "A hátizsák tele van",
 };
 
 namespace {
@@ -41,7 +56,8 @@ void PanelMaterialShop::ShowMaterial() {
         if (engine::Image* picture = image) picture->SetSprite(materialSprite[m]);
     for (size_t j = 0; j < materialPrice.size(); ++j) {
         const int units = j < Cooking::packUnits.size() ? Cooking::packUnits[j] : 1;
-        if (engine::Text* price = materialPrice[j]) price->SetText(std::to_string(Cooking::materialPrice[m] * units));
+        if (engine::Text* price = materialPrice[j])
+            price->SetText(std::to_string(Cooking::materialPrice[m] * units));
     }
     if (engine::Text* title = textTitle) title->SetText(Cooking::MaterialName(materialIndex));
 }
@@ -55,7 +71,8 @@ void PanelMaterialShop::Buy(int count) {
     if (units == 0) {
         if (audio) audio->PlaySound(SoundName::button_taped);
         const int column = MultiLanguage::GetLangageId();
-        UITips::content = std::string(kBagFullNotice[column >= 1 && column <= 20 ? static_cast<size_t>(column - 1) : 0]);
+        UITips::content =
+            std::string(kBagFullNotice[column >= 1 && column <= 20 ? static_cast<size_t>(column - 1) : 0]);
         UIManager::Instance().OpenPanel(UIPanelType::UITips);
         return;
     }

@@ -77,7 +77,8 @@ GameObject* BuildShelf(Scene& scene, GameObject* parent) {
         ->SetColor(kWood);
     for (int i = 0; i < UIFlowerSlot::kPlaces; ++i)
         slot->flowerSlot[static_cast<size_t>(i)] =
-            LayoutKit::Node(scene, shelf, "Place" + std::to_string(i), {140, 260}, {-225.0f + 150.0f * static_cast<float>(i), -10});
+            LayoutKit::Node(scene, shelf, "Place" + std::to_string(i), {140, 260},
+                            {-225.0f + 150.0f * static_cast<float>(i), -10});
     for (int t = 0; t < UIFlowerSlot::kFigureCount; ++t)
         slot->flowerPrefab[static_cast<size_t>(t)] = FlowerLayouts::FigureLayout(t);
     return shelf;
@@ -102,7 +103,8 @@ GameObject* BuildBed(Scene& scene, GameObject* parent) {
         GameObject* sparkle = LayoutKit::Sparkle(scene, place, "Particle")->gameObject();
         slot->flowerParticle[static_cast<size_t>(i)] = sparkle;
     }
-    for (int t = 0; t < FlowerSlot::kFigureCount; ++t) slot->flowerPrefab[static_cast<size_t>(t)] = FlowerLayouts::FigureLayout(t);
+    for (int t = 0; t < FlowerSlot::kFigureCount; ++t)
+        slot->flowerPrefab[static_cast<size_t>(t)] = FlowerLayouts::FigureLayout(t);
     GameObject* bee = LayoutKit::PictureNode(scene, bed, "Bee", "flower_bee", {60, 60}, {0, 140});
     slot->beeAni = bee->AddComponent<engine::SkeletonAnimation>(FlowerLayouts::kBeeSkeleton);
     return bed;
@@ -120,7 +122,8 @@ void FlowerLayouts::Register() {
     Scene::RegisterLayout(kShelfLayout, BuildShelf);
     Scene::RegisterLayout(kBedLayout, BuildBed);
     for (int t = 0; t < UIFlowerSlot::kFigureCount; ++t)
-        Scene::RegisterLayout(FigureLayout(t), [t](Scene& scene, GameObject* parent) { return BuildFigure(scene, parent, t); });
+        Scene::RegisterLayout(
+            FigureLayout(t), [t](Scene& scene, GameObject* parent) { return BuildFigure(scene, parent, t); });
 
     // The figures' growth stages, growth steps and moods, as timing.
     engine::SkeletonData flower;

@@ -64,7 +64,8 @@ engine::Text* RowLabel(Scene& scene, GameObject* parent, const std::string& name
 
 engine::Button* RowButton(Scene& scene, GameObject* parent, const std::string& name, int row, Vector2 size,
                           Vector2 pos, const engine::Object* owner, std::function<void()> onClick) {
-    engine::Button* button = LayoutKit::MakeButton(scene, parent, name, English(row), size, pos, owner, std::move(onClick));
+    engine::Button* button =
+        LayoutKit::MakeButton(scene, parent, name, English(row), size, pos, owner, std::move(onClick));
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true))
         label->gameObject()->AddComponent<MultiLanguage>(row);
     return button;
@@ -72,7 +73,8 @@ engine::Button* RowButton(Scene& scene, GameObject* parent, const std::string& n
 
 // A stack panel's root: the dimming mask, the component, and its body with the framework's animator.
 template <class P>
-GameObject* PanelRoot(Scene& scene, GameObject* parent, PanelType type, Vector2 size, P*& p, GameObject*& body) {
+GameObject* PanelRoot(Scene& scene, GameObject* parent, PanelType type, Vector2 size, P*& p,
+                      GameObject*& body) {
     GameObject* root = LayoutKit::FullScreen(scene, parent, std::string(PanelTypeName(type)));
     LayoutKit::AddMask(root);
     p = root->AddComponent<P>();
@@ -82,7 +84,8 @@ GameObject* PanelRoot(Scene& scene, GameObject* parent, PanelType type, Vector2 
     return root;
 }
 
-void CloseButton(Scene& scene, GameObject* body, Vector2 pos, const engine::Object* owner, std::function<void()> exit) {
+void CloseButton(Scene& scene, GameObject* body, Vector2 pos, const engine::Object* owner,
+                 std::function<void()> exit) {
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, pos, owner, std::move(exit));
 }
 
@@ -129,8 +132,10 @@ GameObject* BuildKitchenView(Scene& scene, GameObject* parent) {
     GameObject* pot = LayoutKit::PictureNode(scene, root, "Pot", "kitchen_pot", {280, 220}, {-60, -80});
     kitchen->potAni = pot->AddComponent<engine::SkeletonAnimation>(KitchenLayouts::kPotSkeleton);
 
-    RowButton(scene, root, "MenuButton", kMenuRow, {240, 110}, {-170, -360}, kitchen, [kitchen] { kitchen->CookMenu(); });
-    RowButton(scene, root, "BagButton", kBackpackRow, {240, 110}, {170, -360}, kitchen, [kitchen] { kitchen->CookBag(); });
+    RowButton(scene, root, "MenuButton", kMenuRow, {240, 110}, {-170, -360}, kitchen,
+              [kitchen] { kitchen->CookMenu(); });
+    RowButton(scene, root, "BagButton", kBackpackRow, {240, 110}, {170, -360}, kitchen,
+              [kitchen] { kitchen->CookBag(); });
 
     kitchen->heart = KitchenLayouts::kHeartLayout;
     kitchen->endPos = LayoutKit::Node(scene, root, "EndPos", {10, 10}, {-260, 570});
@@ -158,9 +163,11 @@ GameObject* BuildCookMenu(Scene& scene, GameObject* parent) {
     GameObject* root = PanelRoot(scene, parent, PanelType::CookMenu, {660, 920}, p, body);
     RowLabel(scene, body, "Title", kMenuRow, 48, {440, 80}, {0, 390});
     for (int d = 0; d < kCookMenuTypeCount; ++d) {
-        const Vector2 at{-210.0f + 210.0f * static_cast<float>(d % 3), 220.0f - 250.0f * static_cast<float>(d / 3)};
-        engine::Button* button = LayoutKit::MakeButton(scene, body, std::string(kCookMenuTypeNames[static_cast<size_t>(d)]),
-                                                       "", {190, 230}, at, p, [p, d] { p->FoodButton(d); });
+        const Vector2 at{-210.0f + 210.0f * static_cast<float>(d % 3),
+                         220.0f - 250.0f * static_cast<float>(d / 3)};
+        engine::Button* button =
+            LayoutKit::MakeButton(scene, body, std::string(kCookMenuTypeNames[static_cast<size_t>(d)]), "",
+                                  {190, 230}, at, p, [p, d] { p->FoodButton(d); });
         GameObject* dish = button->gameObject();
         LayoutKit::PictureNode(scene, dish, "Food", KitchenLayouts::FoodSprite(d), {140, 140}, {0, 25});
         RowLabel(scene, dish, "Name", Cooking::kFoodNameRow + d, 24, {185, 50}, {0, -85});
@@ -199,16 +206,20 @@ GameObject* BuildCooking(Scene& scene, GameObject* parent) {
         GameObject* slot = LayoutKit::Node(scene, body, "Slot" + std::to_string(i), {580, 120},
                                            {0, 130.0f - 135.0f * static_cast<float>(i)});
         LayoutKit::Picture(slot, "KitchenSlotBg", {1, 0.9f, 0.75f, 1});
-        p->materialImage[k] = LayoutKit::Picture(LayoutKit::Node(scene, slot, "Material", {100, 100}, {-220, 0}), "");
-        p->materialCountText[k] = LayoutKit::Label(scene, slot, "Count", "0/0", 36, {140, 60}, {-80, 0}, kInk);
+        p->materialImage[k] =
+            LayoutKit::Picture(LayoutKit::Node(scene, slot, "Material", {100, 100}, {-220, 0}), "");
+        p->materialCountText[k] =
+            LayoutKit::Label(scene, slot, "Count", "0/0", 36, {140, 60}, {-80, 0}, kInk);
         engine::Button* buy = LayoutKit::MakeButton(scene, slot, "BuyButton", "", {190, 90}, {170, 0}, p,
                                                     [p, i] { p->BuyMaterial(i); });
         buy->GetComponent<engine::Image>()->SetColor({0.55f, 0.85f, 0.45f, 1});
         p->buyButton[k] = buy;
         p->priceText[k] = Price(scene, buy->gameObject(), {0, 0});
-        p->textDone[k] = RowLabel(scene, slot, "Done", kCompletedRow, 30, {190, 60}, {170, 0}, p->color[0])->gameObject();
+        p->textDone[k] =
+            RowLabel(scene, slot, "Done", kCompletedRow, 30, {190, 60}, {170, 0}, p->color[0])->gameObject();
     }
-    p->cookingButton = RowButton(scene, body, "CookButton", kLetsGoRow, {300, 110}, {0, -400}, p, [p] { p->DoCooking(); });
+    p->cookingButton =
+        RowButton(scene, body, "CookButton", kLetsGoRow, {300, 110}, {0, -400}, p, [p] { p->DoCooking(); });
     p->materialEffect = KitchenLayouts::kMaterialEffectLayout;
     CloseButton(scene, body, {290, 460}, p, [p] { p->Exit(); });
     return root;
@@ -221,7 +232,8 @@ GameObject* BuildBag(Scene& scene, GameObject* parent) {
     RowLabel(scene, body, "Title", kBackpackRow, 48, {440, 80}, {0, 380});
     for (int m = 0; m < kCookMaterialCount; ++m) {
         const auto k = static_cast<size_t>(m);
-        const Vector2 at{-240.0f + 120.0f * static_cast<float>(m % 5), 240.0f - 160.0f * static_cast<float>(m / 5)};
+        const Vector2 at{-240.0f + 120.0f * static_cast<float>(m % 5),
+                         240.0f - 160.0f * static_cast<float>(m / 5)};
         engine::Button* button = LayoutKit::MakeButton(scene, body, std::string(kCookMaterialNames[k]), "",
                                                        {110, 140}, at, p, [p, m] { p->MaterialButton(m); });
         GameObject* item = button->gameObject();
@@ -246,8 +258,10 @@ GameObject* BuildMaterialShop(Scene& scene, GameObject* parent) {
                                                      {-200.0f + 200.0f * static_cast<float>(j), -30}, p,
                                                      [p, units] { p->Buy(units); });
         GameObject* item = pack->gameObject();
-        p->materialImage.emplace_back(LayoutKit::Picture(LayoutKit::Node(scene, item, "Material", {110, 110}, {0, 60}), ""));
-        LayoutKit::Label(scene, item, "Context", "\u00D7" + std::to_string(units), 34, {160, 50}, {0, -20}, kInk);
+        p->materialImage.emplace_back(
+            LayoutKit::Picture(LayoutKit::Node(scene, item, "Material", {110, 110}, {0, 60}), ""));
+        LayoutKit::Label(scene, item, "Context", "\u00D7" + std::to_string(units), 34, {160, 50}, {0, -20},
+                         kInk);
         p->materialPrice.emplace_back(Price(scene, item, {0, -95}));
     }
     CloseButton(scene, body, {280, 290}, p, [p] { p->Exit(); });
@@ -281,15 +295,19 @@ GameObject* BuildOrderSlot(Scene& scene, GameObject* parent) {
     slot->foodImage = LayoutKit::Picture(LayoutKit::Node(scene, row, "Food", {110, 110}, {-220, 0}), "");
     slot->foodSprite = Sprites<kCookMenuTypeCount>(&KitchenLayouts::FoodSprite);
     slot->textName = LayoutKit::Label(scene, row, "Name", "", 32, {240, 60}, {-40, 0}, kInk);
-    slot->button = RowButton(scene, row, "CookButton", kCookingRow, {180, 90}, {190, 0}, slot, [slot] { slot->GoToCooking(); });
-    slot->cookedMark = RowLabel(scene, row, "Done", kCompletedRow, 30, {180, 60}, {190, 0}, {0.2f, 0.55f, 0.2f, 1})->gameObject();
+    slot->button = RowButton(scene, row, "CookButton", kCookingRow, {180, 90}, {190, 0}, slot,
+                             [slot] { slot->GoToCooking(); });
+    slot->cookedMark =
+        RowLabel(scene, row, "Done", kCompletedRow, 30, {180, 60}, {190, 0}, {0.2f, 0.55f, 0.2f, 1})
+            ->gameObject();
     slot->readyMark = LayoutKit::PictureNode(scene, row, "Ready", "CheckMark", {44, 44}, {-170, 40});
     slot->readyMark->GetComponent<engine::Image>()->SetColor(kReadyGreen);
     return row;
 }
 
 GameObject* BuildHeart(Scene& scene, GameObject* parent) {
-    GameObject* heart = LayoutKit::PictureNode(scene, parent, KitchenLayouts::kHeartLayout, "Lives_icon", {70, 70});
+    GameObject* heart =
+        LayoutKit::PictureNode(scene, parent, KitchenLayouts::kHeartLayout, "Lives_icon", {70, 70});
     heart->GetComponent<engine::Image>()->SetColor(kHeartTint);
     heart->SetActive(false);
     return heart;
@@ -305,7 +323,9 @@ GameObject* BuildMaterialPicture(Scene& scene, GameObject* parent, const char* n
 }  // namespace
 
 std::string KitchenLayouts::FoodSprite(int dish) {
-    return dish >= 0 && dish < kCookMenuTypeCount ? "food_" + std::string(kCookMenuTypeNames[static_cast<size_t>(dish)]) : "";
+    return dish >= 0 && dish < kCookMenuTypeCount
+               ? "food_" + std::string(kCookMenuTypeNames[static_cast<size_t>(dish)])
+               : "";
 }
 
 std::string KitchenLayouts::MaterialSprite(int material) {
@@ -334,7 +354,10 @@ void KitchenLayouts::Register() {
 
     // The pot and the chef as timing: their clip lengths.
     engine::SkeletonData pot;
-    pot.AddAnimation("oppen", 1.0f).AddAnimation("close", 0.4f).AddAnimation("start", 1.7333f).AddAnimation("adle2", 1.5f);
+    pot.AddAnimation("oppen", 1.0f)
+        .AddAnimation("close", 0.4f)
+        .AddAnimation("start", 1.7333f)
+        .AddAnimation("adle2", 1.5f);
     engine::SkeletonData::Register(kPotSkeleton, std::move(pot));
     engine::SkeletonData chef;
     chef.AddAnimation("clap", 2.0f).AddAnimation("cooking", 1.5f);

@@ -34,7 +34,10 @@ TEST(CollectDataTest, AListIsReadAsFarAsItIsWellFormed) {
     };
     const Case cases[] = {
         {"<CollectData><Level007>3,11,11</Level007></CollectData>", 7, true, {3, 11, 11}},
-        {"<CollectData><Level042> 1 , 18 ,0</Level042><Level042>5</Level042></CollectData>", 42, true, {1, 18, 0}},
+        {"<CollectData><Level042> 1 , 18 ,0</Level042><Level042>5</Level042></CollectData>",
+         42,
+         true,
+         {1, 18, 0}},
         {"<CollectData><Level500>-4,2147483647</Level500></CollectData>", 500, true, {-4, 2147483647}},
         {"<CollectData><Level001>3</Level001></CollectData>", 2, true, {}},
         {"<CollectData><Level003></Level003></CollectData>", 3, true, {}},

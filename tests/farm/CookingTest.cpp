@@ -41,10 +41,12 @@ TEST_F(CookingTest, RecipeSlotsFollowTheOrderOfFirstAppearance) {
     using S = Cooking::Slot;
     EXPECT_EQ(Cooking::RecipeSlots(D(CookMenuType::FrenchFries)),
               (std::vector<S>{{Mat(M::Potato), 3}, {Mat(M::Ketchup), 2}}));
-    EXPECT_EQ(Cooking::RecipeSlots(D(CookMenuType::Pasta)),
-              (std::vector<S>{{Mat(M::Flour), 9}, {Mat(M::Beef), 4}, {Mat(M::Salt), 3}, {Mat(M::Tomato), 4}}));
-    EXPECT_EQ(Cooking::RecipeSlots(D(CookMenuType::RoastChicken)),
-              (std::vector<S>{{Mat(M::Chicken), 2}, {Mat(M::SoySauce), 1}, {Mat(M::Salt), 1}, {Mat(M::Lemon), 2}}));
+    EXPECT_EQ(
+        Cooking::RecipeSlots(D(CookMenuType::Pasta)),
+        (std::vector<S>{{Mat(M::Flour), 9}, {Mat(M::Beef), 4}, {Mat(M::Salt), 3}, {Mat(M::Tomato), 4}}));
+    EXPECT_EQ(
+        Cooking::RecipeSlots(D(CookMenuType::RoastChicken)),
+        (std::vector<S>{{Mat(M::Chicken), 2}, {Mat(M::SoySauce), 1}, {Mat(M::Salt), 1}, {Mat(M::Lemon), 2}}));
     EXPECT_TRUE(Cooking::RecipeSlots(99).empty());
 }
 
@@ -60,9 +62,10 @@ TEST_F(CookingTest, OrdersOpenAsTheLevelsReachTheirKeys) {
         int open;
         std::vector<int> keys;
     };
-    for (const Case& c : {Case{1, {1}}, Case{5, {1}}, Case{6, {1, 6}}, Case{11, {1, 6, 11}}, Case{16, {1, 6, 11}},
-                          Case{17, {1, 6, 11, 17}}, Case{54, {1, 6, 11, 17, 26, 37, 54}},
-                          Case{500, {1, 6, 11, 17, 26, 37, 54, 55, 73, 90, 108, 121}}}) {
+    for (const Case& c :
+         {Case{1, {1}}, Case{5, {1}}, Case{6, {1, 6}}, Case{11, {1, 6, 11}}, Case{16, {1, 6, 11}},
+          Case{17, {1, 6, 11, 17}}, Case{54, {1, 6, 11, 17, 26, 37, 54}},
+          Case{500, {1, 6, 11, 17, 26, 37, 54, 55, 73, 90, 108, 121}}}) {
         SetOpenLevels(c.open);
         EXPECT_EQ(Cooking::OpenOrders(), c.keys) << c.open << " open levels";
     }
@@ -144,23 +147,86 @@ TEST_P(CookDishTest, CookingPaysTheLivesOfItsOrderInTheSameSavedStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dishes, CookDishTest,
-    ::testing::Values(
-        DishCase{"FriesInStockFulfilTheFirstOrder", CookMenuType::FrenchFries, {{M::Potato, 3}, {M::Ketchup, 2}}, 0,
-                 false, 1, {}, 1, 0, {1}},
-        DishCase{"FriesWithoutMaterialsAreNotCooked", CookMenuType::FrenchFries, {{M::Potato, 2}}, 0, false, 1, {}, 0, 0,
-                 {}},
-        DishCase{"FriesWithTheMissingUnitsBought", CookMenuType::FrenchFries, {{M::Potato, 1}}, 100, true, 1, {}, 1, 60,
-                 {1}},
-        DishCase{"TooFewCoinsForTheMissingUnits", CookMenuType::FrenchFries, {{M::Potato, 1}}, 10, true, 1, {}, 0, 10,
-                 {}},
-        DishCase{"FriesAgainFulfilTheSecondFriesOrder", CookMenuType::FrenchFries, {{M::Potato, 3}, {M::Ketchup, 2}}, 0,
-                 false, 54, {1}, 2, 0, {1, 54}},
-        DishCase{"AllFriesOrdersDonePayOneLife", CookMenuType::FrenchFries, {{M::Potato, 3}, {M::Ketchup, 2}}, 0, false,
-                 60, {1, 54}, 1, 0, {1, 54}},
-        DishCase{"SteakBeforeItsOrderOpensPaysOneLife", CookMenuType::Steak,
-                 {{M::Beef, 2}, {M::Vegetables, 2}, {M::Salt, 1}, {M::Lemon, 1}}, 0, false, 5, {}, 1, 0, {}},
-        DishCase{"PizzaPaysItsOrdersFourLives", CookMenuType::Pizza,
-                 {{M::Beef, 4}, {M::Pepper, 4}, {M::Flour, 8}, {M::Cheese, 9}}, 0, false, 90, {}, 4, 0, {90}}),
+    ::testing::Values(DishCase{"FriesInStockFulfilTheFirstOrder",
+                               CookMenuType::FrenchFries,
+                               {{M::Potato, 3}, {M::Ketchup, 2}},
+                               0,
+                               false,
+                               1,
+                               {},
+                               1,
+                               0,
+                               {1}},
+                      DishCase{"FriesWithoutMaterialsAreNotCooked",
+                               CookMenuType::FrenchFries,
+                               {{M::Potato, 2}},
+                               0,
+                               false,
+                               1,
+                               {},
+                               0,
+                               0,
+                               {}},
+                      DishCase{"FriesWithTheMissingUnitsBought",
+                               CookMenuType::FrenchFries,
+                               {{M::Potato, 1}},
+                               100,
+                               true,
+                               1,
+                               {},
+                               1,
+                               60,
+                               {1}},
+                      DishCase{"TooFewCoinsForTheMissingUnits",
+                               CookMenuType::FrenchFries,
+                               {{M::Potato, 1}},
+                               10,
+                               true,
+                               1,
+                               {},
+                               0,
+                               10,
+                               {}},
+                      DishCase{"FriesAgainFulfilTheSecondFriesOrder",
+                               CookMenuType::FrenchFries,
+                               {{M::Potato, 3}, {M::Ketchup, 2}},
+                               0,
+                               false,
+                               54,
+                               {1},
+                               2,
+                               0,
+                               {1, 54}},
+                      DishCase{"AllFriesOrdersDonePayOneLife",
+                               CookMenuType::FrenchFries,
+                               {{M::Potato, 3}, {M::Ketchup, 2}},
+                               0,
+                               false,
+                               60,
+                               {1, 54},
+                               1,
+                               0,
+                               {1, 54}},
+                      DishCase{"SteakBeforeItsOrderOpensPaysOneLife",
+                               CookMenuType::Steak,
+                               {{M::Beef, 2}, {M::Vegetables, 2}, {M::Salt, 1}, {M::Lemon, 1}},
+                               0,
+                               false,
+                               5,
+                               {},
+                               1,
+                               0,
+                               {}},
+                      DishCase{"PizzaPaysItsOrdersFourLives",
+                               CookMenuType::Pizza,
+                               {{M::Beef, 4}, {M::Pepper, 4}, {M::Flour, 8}, {M::Cheese, 9}},
+                               0,
+                               false,
+                               90,
+                               {},
+                               4,
+                               0,
+                               {90}}),
     [](const ::testing::TestParamInfo<DishCase>& info) { return info.param.name; });
 
 TEST_F(CookingTest, TheCookButtonIsEnabledExactlyWhenTheDishIsReady) {
@@ -198,7 +264,8 @@ TEST_F(CookingTest, TheSequencePlaysAfterTheSaveAndTheHeartsOnlyShowWhatWasPaid)
     EXPECT_EQ(kitchen->potAni->CurrentAnimationName(), "oppen");
     const auto effects = [this] {
         int n = 0;
-        for (engine::Transform* child : kitchen->transform().children()) n += child->gameObject()->name() == "materialEffect";
+        for (engine::Transform* child : kitchen->transform().children())
+            n += child->gameObject()->name() == "materialEffect";
         return n;
     };
     const auto hearts = [this] {

@@ -38,14 +38,16 @@ TEST_F(FlowerGardenTest, ShelvesAndHeightFollowTheFlowerCount) {
         int shelves;
         std::vector<int> perShelf;
     };
-    for (const Case& c : {Case{1, 4, {1, 0, 0, 0}}, Case{4, 4, {4, 0, 0, 0}}, Case{5, 4, {4, 1, 0, 0}},
-                          Case{16, 5, {4, 4, 4, 4, 0}}, Case{17, 5, {4, 4, 4, 4, 1}}, Case{20, 6, {4, 4, 4, 4, 4, 0}}}) {
+    for (const Case& c :
+         {Case{1, 4, {1, 0, 0, 0}}, Case{4, 4, {4, 0, 0, 0}}, Case{5, 4, {4, 1, 0, 0}},
+          Case{16, 5, {4, 4, 4, 4, 0}}, Case{17, 5, {4, 4, 4, 4, 1}}, Case{20, 6, {4, 4, 4, 4, 4, 0}}}) {
         SetFlowers(c.flowers);
         PanelFlower* garden = OpenGarden();
         ASSERT_EQ(garden->uIFlowerSlots.size(), static_cast<size_t>(c.shelves)) << c.flowers;
         EXPECT_EQ(garden->scrollRect->sizeDelta().y, static_cast<float>(c.shelves * 350 + 200)) << c.flowers;
         for (size_t s = 0; s < garden->uIFlowerSlots.size(); ++s) {
-            EXPECT_EQ(Figures(garden, s).size(), static_cast<size_t>(c.perShelf[s])) << c.flowers << " shelf " << s;
+            EXPECT_EQ(Figures(garden, s).size(), static_cast<size_t>(c.perShelf[s]))
+                << c.flowers << " shelf " << s;
             // Only the last shelf shows its top board.
             EXPECT_EQ(garden->uIFlowerSlots[s]->topWood->activeSelf(), s + 1 == garden->uIFlowerSlots.size());
         }
@@ -166,9 +168,10 @@ TEST(FlowerDataTest, GrowthPointsAndSeedBonusesByRow) {
     struct Row {
         int index, combo, time, seconds;
     };
-    for (const Row& r : {Row{0, 1000, 500, 147}, Row{1, 1000, 500, 153}, Row{2, 1000, 600, 154}, Row{5, 1000, 700, -1},
-                         Row{19, 1100, 700, -1}, Row{25, 1000, 700, -1}, Row{120, 1900, 900, -1}, Row{149, 1600, 900, -1},
-                         Row{499, 2000, 1000, -1}, Row{900, 2000, 1000, -1}}) {
+    for (const Row& r :
+         {Row{0, 1000, 500, 147}, Row{1, 1000, 500, 153}, Row{2, 1000, 600, 154}, Row{5, 1000, 700, -1},
+          Row{19, 1100, 700, -1}, Row{25, 1000, 700, -1}, Row{120, 1900, 900, -1}, Row{149, 1600, 900, -1},
+          Row{499, 2000, 1000, -1}, Row{900, 2000, 1000, -1}}) {
         const FlowerData data(r.index);
         EXPECT_EQ(data.cardBonus, 10) << r.index;
         EXPECT_EQ(data.comboBonus, r.combo) << r.index;

@@ -61,7 +61,9 @@ protected:
 
     void SetCoins(int coins) { store().SetInt("Gold", coins); }
     int Coins() { return store().GetInt("Gold"); }
-    void SetStock(CookMaterial m, int units) { store().SetInt("Material" + std::to_string(static_cast<int>(m)), units); }
+    void SetStock(CookMaterial m, int units) {
+        store().SetInt("Material" + std::to_string(static_cast<int>(m)), units);
+    }
     int Stock(CookMaterial m) { return DataManager::GetMaterialCount(static_cast<int>(m)); }
     // Lives of a maximum of five, saved and read anew as at a start of the app.
     void SetLives(int lives) {

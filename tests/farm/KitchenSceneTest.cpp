@@ -56,7 +56,8 @@ TEST_F(KitchenSceneTest, FrenchFriesCookedFromTheFarmTabRaiseTheLives) {
     ASSERT_TRUE(game->PressButton("/PopupCanvas/PanelManager/CookMenu/Panel/FrenchFries"));
     EXPECT_EQ(TopStackPanel(), "Cooking");
     for (int slot = 0; slot < 2; ++slot)
-        ASSERT_TRUE(game->PressButton("/PopupCanvas/PanelManager/Cooking/Panel/Slot" + std::to_string(slot) + "/BuyButton"));
+        ASSERT_TRUE(game->PressButton("/PopupCanvas/PanelManager/Cooking/Panel/Slot" + std::to_string(slot) +
+                                      "/BuyButton"));
     EXPECT_EQ(DataManager::GetGoldCount(), 50);
     ASSERT_TRUE(game->PressButton("/PopupCanvas/PanelManager/Cooking/Panel/CookButton"));
     EXPECT_EQ(TopStackPanel(), "");
@@ -64,7 +65,8 @@ TEST_F(KitchenSceneTest, FrenchFriesCookedFromTheFarmTabRaiseTheLives) {
     EXPECT_TRUE(DataManager::GetOrderStatus(1));
     game->Advance(10);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), 3);
-    EXPECT_EQ(Find("/Level/LevelCanvas/Menu/TopBar/Lives/Icon/Count")->GetComponent<engine::Text>()->text(), "3");
+    EXPECT_EQ(Find("/Level/LevelCanvas/Menu/TopBar/Lives/Icon/Count")->GetComponent<engine::Text>()->text(),
+              "3");
 }
 
 TEST_F(KitchenSceneTest, AnOrdersCookButtonSwitchesToTheFarmTab) {

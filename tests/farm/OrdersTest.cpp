@@ -31,7 +31,8 @@ protected:
     // Rows active under the list's content, whichever showing they came from.
     static int ActiveRows(PanelOrder* list) {
         int n = 0;
-        for (engine::Transform* child : list->transformView->transform().children()) n += child->gameObject()->activeSelf();
+        for (engine::Transform* child : list->transformView->transform().children())
+            n += child->gameObject()->activeSelf();
         return n;
     }
     OrderIcon* Icon() { return KitchenLayouts::BuildOrderIcon(scene(), canvas, {0, 0}); }
@@ -107,7 +108,8 @@ TEST_F(OrdersTest, TheIconCountsTheOrdersToCookOrTellsOneIsReady) {
     EXPECT_EQ(icon->countText->text(), "2");
     EXPECT_FALSE(icon->objReadyTip->activeSelf());
 
-    for (auto [m, n] : {std::pair{M::Chicken, 2}, {M::SoySauce, 1}, {M::Salt, 1}, {M::Lemon, 2}}) SetStock(m, n);
+    for (auto [m, n] : {std::pair{M::Chicken, 2}, {M::SoySauce, 1}, {M::Salt, 1}, {M::Lemon, 2}})
+        SetStock(m, n);
     icon->ShowCount();
     EXPECT_FALSE(icon->objCount->activeSelf());
     EXPECT_TRUE(icon->objReadyTip->activeSelf());
