@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "foundation/DataManager.h"
 #include "foundation/LevelDataManager.h"
 #include "tests/farm/KitchenFixture.h"
@@ -71,7 +72,10 @@ TEST(CollectDataTest, TheShippedResourceListsMaterialsForEveryLevel) {
 
 class CollectBagTest : public farmtest::KitchenFixture {
 protected:
-    ~CollectBagTest() override { CollectBag::resourcePath.clear(); }
+    ~CollectBagTest() override {
+        CollectBag::resourcePath.clear();
+        engine::Log::SetSink({});
+    }
     CollectBag* Bag() { return kitchen->gameObject()->GetComponentInChildren<CollectBag>(true); }
     // Shows the bag again, as the kitchen view's next showing does.
     void ShowAgain() {
@@ -98,6 +102,18 @@ TEST_F(CollectBagTest, ShowingTheBagLoadsTheCurrentLevelsList) {
     EXPECT_EQ(Bag()->collectMaterial, (std::vector<int>{3}));
     CollectBag::resourcePath = harness.dataFolder() / "missing.xml";
     ShowAgain();
+    EXPECT_TRUE(Bag()->collectMaterial.empty());
+}
+
+TEST_F(CollectBagTest, AFaultOfTheResourceIsReportedOnceHoweverOftenTheBagIsShown) {
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view tag, std::string_view) {
+        if (level == engine::LogLevel::Error && tag == "CollectData") errors.emplace_back(tag);
+    });
+    LevelDataManager::Instance().SetCurrentLevel(3);
+    CollectBag::resourcePath = WriteResource("<CollectData><Level003>2,two</Level003>");
+    for (int i = 0; i < 3; ++i) ShowAgain();
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(Bag()->collectMaterial.empty());
 }
 
