@@ -14,6 +14,7 @@
 #include "engine/util/Random.h"
 #include "engine/xml/XmlDocument.h"
 #include "foundation/DataManager.h"
+#include "foundation/ImageNum.h"
 #include "foundation/LevelDataManager.h"
 
 namespace {
@@ -107,7 +108,10 @@ void CollectBag::Collect(engine::Vector3 startPos, int material) {
     if (material <= 0) return;
     if (material >= kRandomNumber) material = engine::Random::Default().Range(1, kRandomNumber);
 
-    if (engine::Image* bag = bagImage) bag->SetSprite(bagSprite[1]);
+    if (engine::Image* bag = bagImage) {
+        bag->SetSprite(bagSprite[1]);
+        ImageNum::SetNativeSize(*bag);
+    }
     if (!IsInvoking(kCloseCall)) BagOpen();
     CancelInvoke(kCloseCall);
     Invoke(kCloseCall, kCloseDelay, [this] { BagClose(); });
@@ -143,6 +147,7 @@ void CollectBag::BagOpen() {
     engine::Image* bag = bagImage;
     if (!bag) return;
     bag->SetSprite(bagSprite[1]);
+    ImageNum::SetNativeSize(*bag);
     engine::Transform& t = bag->transform();
     engine::Tweens::Kill(t);
     const engine::Vector3 open = bagPos ? bagPos->transform().position() : t.position();
@@ -153,6 +158,7 @@ void CollectBag::BagClose() {
     engine::Image* bag = bagImage;
     if (!bag) return;
     bag->SetSprite(bagSprite[0]);
+    ImageNum::SetNativeSize(*bag);
     engine::Transform& t = bag->transform();
     const engine::Vector3 open = bagPos ? bagPos->transform().position() : t.position();
     engine::Tweens::Move(t, open + engine::Vector3{kBagAway, 0, 0}, kBagMove);

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "farm/Cooking.h"
 #include "farm/PanelCooking.h"
+#include "foundation/ImageNum.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
 #include "foundation/SceneMngr.h"
@@ -12,8 +13,10 @@
 void CookOrderSlot::ShowInfo(int dish, bool isCooked) {
     mCookMenuType = dish;
     mIsCooked = isCooked;
-    if (engine::Image* picture = foodImage; picture && dish >= 0 && dish < kCookMenuTypeCount)
+    if (engine::Image* picture = foodImage; picture && dish >= 0 && dish < kCookMenuTypeCount) {
         picture->SetSprite(foodSprite[static_cast<size_t>(dish)]);
+        ImageNum::SetNativeSize(*picture);
+    }
     if (engine::Text* name = textName) name->SetText(Cooking::FoodName(dish));
     if (engine::Button* cook = button) cook->gameObject()->SetActive(!isCooked);
     if (engine::GameObject* done = cookedMark) done->SetActive(isCooked);

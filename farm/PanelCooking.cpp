@@ -58,7 +58,10 @@ void PanelCooking::ShowMaterial() {
         CookScene::bonusIndex = key;
     }
 
-    if (engine::Image* picture = foodImage) picture->SetSprite(SpriteOf(foodSprite, foodIndex));
+    if (engine::Image* picture = foodImage) {
+        picture->SetSprite(SpriteOf(foodSprite, foodIndex));
+        ImageNum::SetNativeSize(*picture);
+    }
 
     materialType.clear();
     materialCount.clear();
@@ -76,7 +79,10 @@ void PanelCooking::ShowMaterial() {
             const int need = materialCount[k];
             const int stock = DataManager::GetMaterialCount(material);
             Show(picture ? picture->gameObject()->parent() : nullptr, true);
-            if (picture) picture->SetSprite(SpriteOf(materialSprite, material));
+            if (picture) {
+                picture->SetSprite(SpriteOf(materialSprite, material));
+                ImageNum::SetNativeSize(*picture);
+            }
             if (count) count->SetText(std::to_string(stock) + "/" + std::to_string(need));
             const bool shortOf = stock < need;
             if (count) count->SetColor(color[shortOf ? 1 : 0]);

@@ -3,6 +3,7 @@
 #include "farm/Cooking.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
+#include "foundation/ImageNum.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
 
@@ -14,7 +15,10 @@ void PanelFoodUnlock::OnEnter() {
 void PanelFoodUnlock::ShowFood() {
     if (foodIndex < 0 || foodIndex >= kCookMenuTypeCount) return;
     const auto d = static_cast<size_t>(foodIndex);
-    if (engine::Image* picture = foodImage) picture->SetSprite(foodSprite[d]);
+    if (engine::Image* picture = foodImage) {
+        picture->SetSprite(foodSprite[d]);
+        ImageNum::SetNativeSize(*picture);
+    }
     if (engine::Text* price = priceText) price->SetText(std::to_string(Cooking::foodPrice[d]));
 }
 

@@ -5,6 +5,7 @@
 #include "farm/Cooking.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
+#include "foundation/ImageNum.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
 #include "foundation/UIManager.h"
@@ -53,7 +54,10 @@ void PanelMaterialShop::ShowMaterial() {
     if (!ValidMaterial(materialIndex)) return;
     const auto m = static_cast<size_t>(materialIndex);
     for (const auto& image : materialImage)
-        if (engine::Image* picture = image) picture->SetSprite(materialSprite[m]);
+        if (engine::Image* picture = image) {
+            picture->SetSprite(materialSprite[m]);
+            ImageNum::SetNativeSize(*picture);
+        }
     for (size_t j = 0; j < materialPrice.size(); ++j) {
         const int units = j < Cooking::packUnits.size() ? Cooking::packUnits[j] : 1;
         if (engine::Text* price = materialPrice[j])
