@@ -38,10 +38,12 @@ void LevelButton::ShowButtonState() {
     gameObject()->SetActive(inRange);
     if (!inRange) return;
     if (engine::Text* text = levelIndexText) text->SetText(std::to_string(levelIndex));
-    ShowButtonState(levelIndex <= LevelDataManager::Instance().OpenLevelsCount() && levelIndex != lockedLookLevel);
+    ShowButtonState(levelIndex <= LevelDataManager::Instance().OpenLevelsCount() &&
+                    levelIndex != lockedLookLevel);
     const int stars = DataManager::GetStageStars(levelIndex);
     for (int i = 0; i < 3; ++i)
-        if (engine::GameObject* star = levelButtonStar[static_cast<std::size_t>(i)]) star->SetActive(i < stars);
+        if (engine::GameObject* star = levelButtonStar[static_cast<std::size_t>(i)])
+            star->SetActive(i < stars);
 }
 
 void LevelButton::ShowButtonState(bool open) {
@@ -107,8 +109,12 @@ void LevelButton::StarFlyAni(int starIndex, engine::Vector3 target) {
     DataManager::ChangeStarBonusStarCount(1);
     engine::GameObject* star = levelButtonStar[static_cast<std::size_t>(starIndex)];
     if (!star) return;
-    engine::GameObject* copy = scene().Instantiate(*star, star);
+    // Made beside the star and then put under it: a copy made straight into its own original would
+    // copy itself again.
+    engine::Transform* parent = star->transform().parent();
+    engine::GameObject* copy = scene().Instantiate(*star, parent ? parent->gameObject() : gameObject());
     engine::Transform& t = copy->transform();
+    t.SetParent(&star->transform(), false);
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalScale({1, 1, 1});
     copy->SetActive(true);
@@ -123,8 +129,12 @@ void LevelButton::StarFlyAni(int starIndex, engine::Vector3 target) {
     }
     engine::Tweens::Scale(t, 2.5f, 0.25f);
     engine::Tweens::Scale(t, 0.5f, 0.25f).SetDelay(0.55f);
-    if (auto* image = copy->GetComponent<engine::Image>()) engine::Tweens::Fade(*image, 0, 0.2f).SetDelay(1.0f);
+    if (auto* image = copy->GetComponent<engine::Image>())
+        engine::Tweens::Fade(*image, 0, 0.2f).SetDelay(1.0f);
     engine::Tweens::LocalMove(t, {-50, -50, 0}, 0.2f);
-    engine::Tweens::Move(t, target, 0.5f).SetDelay(0.2f).SetEase(engine::Ease::InQuad).OnComplete([starIndex] { Play(kCollectSound[starIndex]); });
+    engine::Tweens::Move(t, target, 0.5f)
+        .SetDelay(0.2f)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([starIndex] { Play(kCollectSound[starIndex]); });
     scene().Destroy(copy, 0.8f);
 }

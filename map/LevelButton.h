@@ -32,8 +32,9 @@ public:
     std::array<engine::Vector3, 3> starPos = {engine::Vector3{-41.2f, 3.1f, 0}, engine::Vector3{0, -7.56f, 0},
                                               engine::Vector3{42.8f, 3.1f, 0}};
     // Outline of the number by open + 2 x hard: locked normal, open normal, locked hard, open hard.
-    std::array<engine::Color, 4> color = {engine::Color{0.35f, 0.35f, 0.35f, 1}, engine::Color{0.1f, 0.35f, 0.7f, 1},
-                                          engine::Color{0.4f, 0.3f, 0.3f, 1}, engine::Color{0.75f, 0.1f, 0.1f, 1}};
+    std::array<engine::Color, 4> color = {
+        engine::Color{0.35f, 0.35f, 0.35f, 1}, engine::Color{0.1f, 0.35f, 0.7f, 1},
+        engine::Color{0.4f, 0.3f, 0.3f, 1}, engine::Color{0.75f, 0.1f, 0.1f, 1}};
     // The tint that greys a locked button; an open one is drawn untinted.
     engine::Color materialGray{0.55f, 0.55f, 0.55f, 1};
     // The "Hard" tag over a hard level's button.

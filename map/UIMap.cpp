@@ -69,9 +69,11 @@ std::optional<std::string> ReadTaskData() {
 void UIMap::Awake() {
     MonoSingleton::Awake();
     if (engine::ScrollView* scroll = scrollRect)
-        if (engine::RectTransform* content = scroll->content()) scrollOriginalPosY = content->anchoredPosition().y;
+        if (engine::RectTransform* content = scroll->content())
+            scrollOriginalPosY = content->anchoredPosition().y;
     for (int p = 0; p < kPageCount; ++p)
-        if (engine::RectTransform* rect = mapSliceRect[p]) mapSliceOriginalPos[p] = rect->transform().localPosition();
+        if (engine::RectTransform* rect = mapSliceRect[p])
+            mapSliceOriginalPos[p] = rect->transform().localPosition();
     engine::KeyValueStore& store = engine::Preferences::Store();
     const int times = store.GetInt(kPlayTimesKey, 0) + 1;
     store.SetInt(kPlayTimesKey, times);
@@ -110,7 +112,8 @@ void UIMap::Init() {
     // level screen would otherwise wait until the player next goes there.
     Menu::nextAction = LevelNextAction::NoAction;
     for (int p = 0; p < kPageCount; ++p)
-        if (engine::RectTransform* rect = mapSliceRect[p]) rect->transform().SetLocalPosition(mapSliceOriginalPos[p]);
+        if (engine::RectTransform* rect = mapSliceRect[p])
+            rect->transform().SetLocalPosition(mapSliceOriginalPos[p]);
     openedMaxLevel = GetOpenedMaxLevel();
     for (int p = 0; p < kPageCount; ++p) {
         if (engine::RectTransform* rect = mapSliceRect[p]) {
@@ -233,7 +236,8 @@ void UIMap::MoveMapToLevel() {
         isRetry = false;
         if (!IsShown(taskTipMask.Get())) {
             LevelDataManager& levels = LevelDataManager::Instance();
-            if (levels.OpenLevelsCount() > 8) PanelLevel::isHard = LevelButton::IsHardLevel(levels.CurrentLevel());
+            if (levels.OpenLevelsCount() > 8)
+                PanelLevel::isHard = LevelButton::IsHardLevel(levels.CurrentLevel());
             EnterPanel(PanelType::UIPlayGoal);
         }
     }
@@ -270,8 +274,9 @@ bool UIMap::ShowPanel() {
         // quest itself. A list that cannot be read changes nothing.
         const int index = DataManager::GetTaskIndex();
         if (index != 0) {
-            engine::Log::Warning(kTag, "the timed quest " + std::to_string(index) +
-                                           " is not in the quest list; the quest starts again from the first");
+            engine::Log::Warning(kTag,
+                                 "the timed quest " + std::to_string(index) +
+                                     " is not in the quest list; the quest starts again from the first");
             DataManager::SetTaskIndex(1);
         }
     }
@@ -297,6 +302,10 @@ bool UIMap::OpenBox() {
     bool started = false;
     for (auto& ref : levelBox)
         if (LevelBox* box = ref) started = box->ShowState() || started;
+    // A box started late in the pass passes the earlier ones, which drew their looks before it.
+    if (started)
+        for (auto& ref : levelBox)
+            if (LevelBox* box = ref) box->ShowBox();
     return started;
 }
 
@@ -319,7 +328,8 @@ engine::Sequence UIMap::UnlockLevel(float waitTime) {
     LevelButton::lockedLookLevel = n;
     b->ShowButtonState(false);
     const engine::Vector3 at = b->transform().position();
-    engine::Tweens::Move(marker->transform(), at + engine::Vector3{0, 1, 0}, 0.65f).SetEase(engine::Ease::OutQuad);
+    engine::Tweens::Move(marker->transform(), at + engine::Vector3{0, 1, 0}, 0.65f)
+        .SetEase(engine::Ease::OutQuad);
     co_await engine::seconds(0.65);
     if (!(b = targetLevelButton1) || !(marker = avatar)) co_return;
     engine::Tweens::Move(marker->transform(), b->transform().position(), 0.35f).SetEase(engine::Ease::InQuad);
@@ -369,7 +379,8 @@ engine::Sequence UIMap::MoveNext(float waitTime) {
                 EnterPanel(PanelType::UIPlayGoal);
             }
         } else {
-            UISuccessful::SetType(UISuccessfullType::Chicken, MultiLanguage::GetLanguageStringById(Menu::kCongratulationsRow),
+            UISuccessful::SetType(UISuccessfullType::Chicken,
+                                  MultiLanguage::GetLanguageStringById(Menu::kCongratulationsRow),
                                   MultiLanguage::GetLanguageStringById(Menu::kYouHaveGotRow) + " 1 " +
                                       MultiLanguage::GetLanguageStringById(Menu::kChickenRow));
             UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);

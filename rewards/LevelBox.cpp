@@ -55,8 +55,8 @@ bool LevelBox::IsOpenedLook() const {
 }
 
 bool LevelBox::ShowState() {
-    if (LevelDataManager::Instance().OpenLevelsCount() < levelIndex + 1 || DataManager::GetLevelBoxCollected(index) ||
-        DataManager::GetLevelBoxInit(index)) {
+    if (LevelDataManager::Instance().OpenLevelsCount() < levelIndex + 1 ||
+        DataManager::GetLevelBoxCollected(index) || DataManager::GetLevelBoxInit(index)) {
         ShowBox();
         return false;
     }

@@ -66,7 +66,8 @@ void PanelBoxInfo::ShowInfo() {
         text->SetText(std::to_string(nowLevel - 1) + "/" + std::to_string(levelIndex));
     if (engine::Image* bar = sliderImage) {
         // A box at level 0 or below would divide by zero; its bar shows full.
-        const float fill = levelIndex > 0 ? static_cast<float>(nowLevel - 1) / static_cast<float>(levelIndex) : 1.0f;
+        const float fill =
+            levelIndex > 0 ? static_cast<float>(nowLevel - 1) / static_cast<float>(levelIndex) : 1.0f;
         bar->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
     }
 }

@@ -60,7 +60,8 @@ void PanelDaily::RefreshContent() {
         const bool today = i == k && next == 0;
         if (engine::GameObject* lock = lockGo[n]) lock->SetActive(claimed);
         if (engine::GameObject* mark = markGo[n]) mark->SetActive(today);
-        if (engine::Outline* outline = bonusTextOutline[n]) outline->SetEffectColor(bonusTextOutlineColor[claimed ? 1 : 0]);
+        if (engine::Outline* outline = bonusTextOutline[n])
+            outline->SetEffectColor(bonusTextOutlineColor[claimed ? 1 : 0]);
         if (!tile) continue;
         if (today) {
             if (!hasStartScale) {
@@ -88,7 +89,8 @@ void PanelDaily::ButtonCollect() {
     model.SaveBonusTime();
     // The reward is saved together with the claim, so leaving during the tween loses nothing.
     DailyLoginModel::Grant(grantedDay);
-    engine::GameObject* tile = grantedDay >= 1 && grantedDay <= kDayCount ? slot[grantedDay - 1].Get() : nullptr;
+    engine::GameObject* tile =
+        grantedDay >= 1 && grantedDay <= kDayCount ? slot[grantedDay - 1].Get() : nullptr;
     if (!tile) {
         Bonus(grantedDay);
         RefreshContent();
@@ -99,7 +101,8 @@ void PanelDaily::ButtonCollect() {
         Bonus(grantedDay);
         BonusAni(grantedDay);
         RefreshContent();
-        if (engine::GameObject* t = slot[grantedDay - 1]) engine::Tweens::Scale(t->transform(), 1, kCollectSeconds);
+        if (engine::GameObject* t = slot[grantedDay - 1])
+            engine::Tweens::Scale(t->transform(), 1, kCollectSeconds);
     });
 }
 
@@ -142,7 +145,8 @@ void PanelDaily::BonusAni(int grantedDay) {
     engine::Tweens::Path(t, MyTool::GetCurve(t.position(), end, 0.5f, 10, true), 0.6f)
         .SetDelay(0.15f)
         .OnComplete([this, landing, effect] {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::gold_coin_collect);
+            if (AudioManager* audio = AudioManager::Instance())
+                audio->PlaySound(SoundName::gold_coin_collect);
             engine::GameObject* at = landing;
             engine::GameObject* burst = effect;
             if (!at || !burst) return;

@@ -39,11 +39,12 @@ constexpr int kHardRow = 55;
 
 // "Map" in the 20 languages, in the text table's column order.
 const std::vector<std::string> kMapTexts = {
-    "Map",    "Mapa",  "Mapa",  "خريطة",  "Carte", "マップ", "Karte", "지도", "地圖",  "नक्शा",
-    "Карта", "Mappa", "Peta", "Harita", "Kaart", "Karta", "Hartă", "Mapa", "Χάρτης", "Térkép",
+    "Map",   "Mapa",  "Mapa", "خريطة",  "Carte", "マップ", "Karte", "지도", "地圖",   "नक्शा",
+    "Карта", "Mappa", "Peta", "Harita", "Kaart", "Karta",  "Hartă", "Mapa", "Χάρτης", "Térkép",
 };
 
-const engine::Color kPageColor[3] = {{0.55f, 0.78f, 0.42f, 1}, {0.5f, 0.74f, 0.4f, 1}, {0.58f, 0.8f, 0.46f, 1}};
+const engine::Color kPageColor[3] = {
+    {0.55f, 0.78f, 0.42f, 1}, {0.5f, 0.74f, 0.4f, 1}, {0.58f, 0.8f, 0.46f, 1}};
 
 void PlayTap() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
@@ -63,8 +64,8 @@ GameObject* BottomNode(Scene& scene, GameObject* parent, const std::string& name
 }
 
 LevelButton* BuildLevelButton(Scene& scene, GameObject* page, int i) {
-    GameObject* root =
-        BottomNode(scene, page, "LevelButton" + std::to_string(i), {110, 110}, EndlessMapLayouts::ButtonPosition(i), false);
+    GameObject* root = BottomNode(scene, page, "LevelButton" + std::to_string(i), {110, 110},
+                                  EndlessMapLayouts::ButtonPosition(i), false);
     auto* button = root->AddComponent<LevelButton>();
     button->levelButtonImage = LayoutKit::AddImage(root, button->levelButtonSprite[0]);
     root->AddComponent<engine::Button>();
@@ -76,7 +77,8 @@ LevelButton* BuildLevelButton(Scene& scene, GameObject* page, int i) {
     const float scales[3] = {0.21f, 0.25f, 0.21f};
     for (int s = 0; s < 3; ++s) {
         const auto k = static_cast<std::size_t>(s);
-        GameObject* star = LayoutKit::PictureNode(scene, stars, "Star" + std::to_string(s), "map_level_star", {180, 180});
+        GameObject* star =
+            LayoutKit::PictureNode(scene, stars, "Star" + std::to_string(s), "map_level_star", {180, 180});
         star->GetComponent<engine::Image>()->SetColor({1, 0.85f, 0.2f, 1});
         star->transform().SetLocalPosition(button->starPos[k]);
         star->transform().SetLocalScale({scales[s], scales[s], 1});
@@ -84,7 +86,9 @@ LevelButton* BuildLevelButton(Scene& scene, GameObject* page, int i) {
     }
     GameObject* tag = LayoutKit::PictureNode(scene, root, "Hard", "map_hard_tag", {90, 34}, {0, 62});
     tag->GetComponent<engine::Image>()->SetColor({0.85f, 0.15f, 0.15f, 1});
-    LayoutKit::Label(scene, tag, "Text", "Hard", 22, {90, 34})->gameObject()->AddComponent<MultiLanguage>(kHardRow);
+    LayoutKit::Label(scene, tag, "Text", "Hard", 22, {90, 34})
+        ->gameObject()
+        ->AddComponent<MultiLanguage>(kHardRow);
     tag->AddComponent<HardLevelAni>();
     tag->SetActive(false);
     button->hardTag = tag;
@@ -99,8 +103,9 @@ void BuildRoad(Scene& scene, GameObject* page, int count, float height) {
         if (i == count - 1) to.y = height + kFirstButtonY;
         for (int dot = 1; dot <= 3; ++dot) {
             const float f = static_cast<float>(dot) / 4.0f;
-            GameObject* d = BottomNode(scene, page, "Road" + std::to_string(i) + "_" + std::to_string(dot), {18, 18},
-                                       {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}, false);
+            GameObject* d =
+                BottomNode(scene, page, "Road" + std::to_string(i) + "_" + std::to_string(dot), {18, 18},
+                           {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}, false);
             LayoutKit::Picture(d, "map_road_dot", {0.93f, 0.86f, 0.62f, 1});
         }
     }
@@ -109,7 +114,8 @@ void BuildRoad(Scene& scene, GameObject* page, int count, float height) {
 MapSlice* BuildPage(Scene& scene, GameObject* content, int p, float y) {
     const auto k = static_cast<std::size_t>(p);
     const float height = EndlessMapLayouts::kPageHeight[k];
-    GameObject* root = BottomNode(scene, content, "MapSlice" + std::to_string(p), {720, height}, {0, y}, true);
+    GameObject* root =
+        BottomNode(scene, content, "MapSlice" + std::to_string(p), {720, height}, {0, y}, true);
     // Flat grass, a shade per page, so the road's pages read as one field.
     LayoutKit::Picture(root, "", kPageColor[p]);
     auto* page = root->AddComponent<MapSlice>();
@@ -164,8 +170,10 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
     for (int i = 0; i < LevelBox::kBoxCount; ++i) map->levelBox.emplace_back(BuildBox(scene, content, i));
 
     GameObject* avatar = BottomNode(scene, content, "Avatar", {100, 100}, {0, 0}, false);
-    GameObject* light = LayoutKit::PictureNode(scene, avatar, "Light", "map_avatar_light", {150, 150});
-    light->GetComponent<engine::Image>()->SetColor({1, 0.95f, 0.5f, 0.6f});
+    // The highlight glows round the marker, above the button it stands on, so the number stays clear.
+    GameObject* light =
+        LayoutKit::PictureNode(scene, avatar, "Light", "map_avatar_light", {112, 112}, {0, 70});
+    light->GetComponent<engine::Image>()->SetColor({1, 0.95f, 0.5f, 0.45f});
     map->avatarLight = light;
     LayoutKit::PictureNode(scene, avatar, "Face", "map_avatar", {80, 80}, {0, 70});
     map->avatar = avatar->GetComponent<engine::RectTransform>();
@@ -177,16 +185,18 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
     map->unlockEffet = effect;
 
     // Over the scroll view: the way back to the level screen.
-    engine::Button* home = LayoutKit::MakeButton(scene, root, "HomeButton", "Home", {150, 80}, {-270, 580}, map, [] {
-        PlayTap();
-        if (SceneManager* scenes = SceneManager::instance) scenes->GotoMenu();
-    });
+    engine::Button* home =
+        LayoutKit::MakeButton(scene, root, "HomeButton", "Home", {150, 80}, {-270, 580}, map, [] {
+            PlayTap();
+            if (SceneManager* scenes = SceneManager::instance) scenes->GotoMenu();
+        });
     if (auto* label = home->gameObject()->GetComponentInChildren<engine::Text>(true))
         label->gameObject()->AddComponent<MultiLanguage>(kHomeRow);
     // TODO(FeedIcon): the farm icon goes here, at the top right of the map, once the farm has it.
     LayoutKit::Node(scene, root, "FeedIconPlace", {100, 100}, {290, 570});
 
-    GameObject* welcome = LayoutKit::PictureNode(scene, root, "Welcome", "map_welcome_sign", {240, 100}, {0, 575});
+    GameObject* welcome =
+        LayoutKit::PictureNode(scene, root, "Welcome", "map_welcome_sign", {240, 100}, {0, 575});
     welcome->SetActive(false);
     map->objWelcome = welcome;
     GameObject* mask = LayoutKit::FullScreen(scene, root, "TaskTipMask");
@@ -199,7 +209,8 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
 }  // namespace
 
 Vector2 EndlessMapLayouts::ButtonPosition(int buttonIndex) {
-    return {kRoadX[((buttonIndex % 8) + 8) % 8], kFirstButtonY + kButtonSpacing * static_cast<float>(buttonIndex)};
+    return {kRoadX[((buttonIndex % 8) + 8) % 8],
+            kFirstButtonY + kButtonSpacing * static_cast<float>(buttonIndex)};
 }
 
 Vector2 EndlessMapLayouts::LevelPosition(int level) {
@@ -228,7 +239,7 @@ void EndlessMapLayouts::Register() {
 }
 
 void EndlessMapLayouts::BuildMapButton(Scene& scene, GameObject* menu, Vector2 pos) {
-    engine::Button* button = LayoutKit::MakeButton(scene, menu, "MapButton", "Map", {130, 90}, pos, menu, [] {
+    engine::Button* button = LayoutKit::MakeButton(scene, menu, "MapButton", "Map", {130, 80}, pos, menu, [] {
         PlayTap();
         if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
     });

@@ -76,7 +76,7 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     LayoutKit::MakeButton(scene, root, "SettingButton", "", {90, 90}, {290, 460}, menu,
                           [menu] { menu->OnButtonMenuTaped(); });
     // The way to the endless level map.
-    EndlessMapLayouts::BuildMapButton(scene, root, {-280, 460});
+    EndlessMapLayouts::BuildMapButton(scene, root, {-280, 480});
 
     engine::Button* play = LayoutKit::MakeButton(scene, root, "PlayButton", "", {360, 140}, {0, -60}, menu,
                                                  [menu] { menu->OnButtonPlayTaped(); });

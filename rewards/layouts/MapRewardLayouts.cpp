@@ -34,8 +34,8 @@ constexpr int kRewardRow = 46;
 
 // The reward pictures of each day, by the reward panel's picture names.
 const char* const kDayItems[PanelDaily::kDayCount][2] = {
-    {"Undo", nullptr},         {"ForeseeACard", nullptr}, {"RemoveBarrier", nullptr}, {"Joker", nullptr},
-    {"Hammer", nullptr},       {"Joker", "Undo"},         {"Hammer", "ForeseeACard"},
+    {"Undo", nullptr},   {"ForeseeACard", nullptr}, {"RemoveBarrier", nullptr}, {"Joker", nullptr},
+    {"Hammer", nullptr}, {"Joker", "Undo"},         {"Hammer", "ForeseeACard"},
 };
 
 engine::Text* Row(engine::Text* label, int row) {
@@ -55,7 +55,8 @@ Vector2 DayPosition(int i) {
 
 void BuildDay(Scene& scene, GameObject* body, PanelDaily* p, int i) {
     const auto k = static_cast<std::size_t>(i);
-    GameObject* tile = LayoutKit::Node(scene, body, "Day" + std::to_string(i + 1), {140, 220}, DayPosition(i));
+    GameObject* tile =
+        LayoutKit::Node(scene, body, "Day" + std::to_string(i + 1), {140, 220}, DayPosition(i));
     p->slot[k] = tile;
     GameObject* mark = LayoutKit::PictureNode(scene, tile, "Mark", "DailyLoginCurrent", {156, 236});
     mark->GetComponent<engine::Image>()->SetColor({1, 0.85f, 0.3f, 1});
@@ -66,14 +67,16 @@ void BuildDay(Scene& scene, GameObject* body, PanelDaily* p, int i) {
     auto* outline = day->gameObject()->AddComponent<engine::Outline>();
     outline->SetEffectColor(p->bonusTextOutlineColor[0]);
     p->bonusTextOutline[k] = outline;
-    engine::Text* number = LayoutKit::Label(scene, tile, "Number", std::to_string(i + 1), 30, {130, 36}, {0, 56});
+    engine::Text* number =
+        LayoutKit::Label(scene, tile, "Number", std::to_string(i + 1), 30, {130, 36}, {0, 56});
     number->gameObject()->AddComponent<engine::Outline>()->SetEffectColor(p->bonusTextOutlineColor[0]);
 
     GameObject* reward = LayoutKit::Node(scene, tile, "Bonus", {120, 100}, {0, -20});
     const bool two = kDayItems[i][1] != nullptr;
     for (int item = 0; item < (two ? 2 : 1); ++item) {
         const std::string name = kDayItems[i][item];
-        LayoutKit::PictureNode(scene, reward, name, "BonusGet_" + name, two ? Vector2{64, 64} : Vector2{90, 90},
+        LayoutKit::PictureNode(scene, reward, name, "BonusGet_" + name,
+                               two ? Vector2{64, 64} : Vector2{90, 90},
                                two ? Vector2{item == 0 ? -28.0f : 28.0f, 0} : Vector2{});
     }
     p->bonus[k] = reward;
@@ -118,7 +121,8 @@ GameObject* BuildDaily(Scene& scene, GameObject* parent) {
         GameObject* fly = LayoutKit::PictureNode(scene, body, flights[f], flights[f], {70, 70});
         fly->SetActive(false);
         p->bonusGo[static_cast<std::size_t>(f)] = fly;
-        GameObject* trail = LayoutKit::PictureNode(scene, body, "Trail" + std::to_string(f), "MapDailyTrail", {30, 30});
+        GameObject* trail =
+            LayoutKit::PictureNode(scene, body, "Trail" + std::to_string(f), "MapDailyTrail", {30, 30});
         trail->GetComponent<engine::Image>()->SetColor({1, 1, 0.7f, 0.7f});
         trail->SetActive(false);
         p->trail[static_cast<std::size_t>(f)] = trail;
@@ -144,7 +148,8 @@ GameObject* BuildBoxInfo(Scene& scene, GameObject* parent) {
     p->desText = LayoutKit::Label(scene, body, "Description", "", 28, {520, 90}, {0, 0}, kInk);
     p->sliderImage = LayoutKit::Bar(scene, body, "Slider", {440, 44}, {0, -90});
     p->sliderText = LayoutKit::Label(scene, body, "SliderText", "", 28, {440, 44}, {0, -90});
-    BindButtonRow(LayoutKit::MakeButton(scene, body, "PlayButton", "Play!", {260, 100}, {0, -210}, p, [p] { p->Play(); }),
+    BindButtonRow(LayoutKit::MakeButton(scene, body, "PlayButton", "Play!", {260, 100}, {0, -210}, p,
+                                        [p] { p->Play(); }),
                   kPlayRow);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {260, 270}, p, [p] { p->Exit(); });
     return root;
@@ -158,9 +163,10 @@ GameObject* BuildBoxAgain(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "BoxAgainBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     Row(LayoutKit::Label(scene, body, "Title", "Reward", 46, {480, 70}, {0, 215}, kInk), kRewardRow);
-    p->boxImage = LayoutKit::Picture(LayoutKit::Node(scene, body, "Box", {180, 160}, {0, 60}), p->boxSprite[0]);
-    engine::Button* watch =
-        LayoutKit::MakeButton(scene, body, "WatchButton", "Watch", {260, 100}, {0, -160}, p, [p] { p->WatchVideo(); });
+    p->boxImage =
+        LayoutKit::Picture(LayoutKit::Node(scene, body, "Box", {180, 160}, {0, 60}), p->boxSprite[0]);
+    engine::Button* watch = LayoutKit::MakeButton(scene, body, "WatchButton", "Watch", {260, 100}, {0, -160},
+                                                  p, [p] { p->WatchVideo(); });
     BindButtonRow(watch, kWatchRow);
     LayoutKit::PictureNode(scene, watch->gameObject(), "Video", "VideoButton", {50, 40}, {-95, 0});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {240, 240}, p, [p] { p->Exit(); });

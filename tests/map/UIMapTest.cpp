@@ -29,7 +29,8 @@ protected:
                 LevelButton* button = ref;
                 if (!button->gameObject()->activeSelf()) continue;
                 const float y = pageY + button->GetComponent<engine::RectTransform>()->anchoredPosition().y;
-                EXPECT_TRUE(shown.emplace(button->levelIndex, y).second) << "level " << button->levelIndex << " twice";
+                EXPECT_TRUE(shown.emplace(button->levelIndex, y).second)
+                    << "level " << button->levelIndex << " twice";
             }
         }
         return shown;
@@ -45,7 +46,11 @@ TEST_F(UIMapTest, PositioningBringsTheHighestOpenLevelIntoView) {
         bool inRange;
         float avatarY;  // negative: held by an end of the scroll range
     };
-    const Case cases[] = {{1, 1, true, -1}, {250, 250, true, 500}, {500, 500, true, -1}, {501, 500, false, -1}, {1000, 500, false, -1}};
+    const Case cases[] = {{1, 1, true, -1},
+                          {250, 250, true, 500},
+                          {500, 500, true, -1},
+                          {501, 500, false, -1},
+                          {1000, 500, false, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.openLevels);
         QuietArrival();
