@@ -275,3 +275,23 @@ TEST_F(UIMapTest, TheWelcomeShowsOnTheFirstMapOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level started from the map comes back to the map, which positions itself again on arrival.
+TEST_F(UIMapTest, ALevelStartedFromTheMapReturnsToTheMap) {
+    QuietArrival();
+    OpenMap(12);
+    LevelDataManager::Instance().SetCurrentLevel(9);
+    SceneMngr::Instance()->GotoSceneGame();
+    game->Advance(1.5);
+    EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+    SetOpenLevels(13);
+    SceneMngr::Instance()->GotoSceneLevel();
+    game->Advance(1.5);
+    EXPECT_TRUE(SceneManager::instance->IsMapShown());
+    EXPECT_TRUE(game->scene().Find("/Level/MapCanvas/UIMap")->activeInHierarchy());
+    EXPECT_EQ(TargetLevel(), 13);
+}
+
+}  // namespace
