@@ -18,11 +18,14 @@
 #include "localization/PanelLanguage.h"
 #include "map/MapBottomItems.h"
 #include "map/Menu.h"
+#include "map/UIMap.h"
 #include "map/layouts/EndLayouts.h"
+#include "map/layouts/EndlessMapLayouts.h"
 #include "map/layouts/MapLayouts.h"
 #include "map/layouts/TabLayouts.h"
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
+#include "rewards/layouts/MapRewardLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -141,6 +144,11 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
+
+    // The endless level map, the level side's second screen, shown in place of the level screen.
+    GameObject* mapCanvas = LayoutKit::CanvasRoot(scene, level, "MapCanvas", "Default", 0);
+    scene.CreateFromLayout(UIMap::kLayoutName, mapCanvas);
+    mapCanvas->SetActive(false);
     return level;
 }
 
@@ -199,6 +207,7 @@ GameObject* BuildPopups(Scene& scene, GameObject*& stackPanels) {
 
     stackPanels = LayoutKit::FullScreen(scene, popups, "PanelManager");
     stackPanels->AddComponent<PanelManager>();
+    MapRewardLayouts::BuildPanelDaily(scene, stackPanels);
     scene.CreateFromLayout(UIManager::kRootName, popups);
     return popups;
 }
@@ -223,6 +232,8 @@ GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
 void GameScene::RegisterResources() {
     PanelLayouts::Register();
     MapLayouts::Register();
+    EndlessMapLayouts::Register();
+    MapRewardLayouts::Register();
     EndLayouts::Register();
     EconomyLayouts::Register();
     RewardLayouts::Register();
@@ -289,6 +300,8 @@ void GameScene::Build(Scene& scene) {
     auto* groups = manager->FindChild("SceneManager")->GetComponent<SceneManager>();
     groups->levelGo = {level};
     groups->playGo = {stackPanels, game};
+    groups->menuGo = level->FindChild("LevelCanvas");
+    groups->mapGo = level->FindChild("MapCanvas");
 
     for (GameObject* root : {camera, manager, level, game, popups, fade}) root->SetActive(true);
     // The board side wakes with the rest of the scene, so its creation steps (the board controller's
