@@ -28,8 +28,8 @@ protected:
         Boot();
     }
     std::string FamilyOf(int column) {
-        engine::Preferences::Store().SetString(MultiLanguage::kLanguageKey,
-                                               MultiLanguage::kLanguageNames[static_cast<size_t>(column - 1)]);
+        engine::Preferences::Store().SetString(
+            MultiLanguage::kLanguageKey, MultiLanguage::kLanguageNames[static_cast<size_t>(column - 1)]);
         auto* text = game->scene().CreateObject("Probe")->AddComponent<engine::Text>();
         MultiLanguage::SetFont(text);
         return text->font();
@@ -53,8 +53,8 @@ TEST_F(KitchenTextGlyphsTest, EveryOwnTextHasAGlyphInItsLanguagesFont) {
                         missing << " U+" << std::hex << static_cast<uint32_t>(c);
                 }
             }
-            EXPECT_TRUE(missing.str().empty())
-                << MultiLanguage::kLanguageNames[k] << " \"" << shown << "\" has no glyph for" << missing.str();
+            EXPECT_TRUE(missing.str().empty()) << MultiLanguage::kLanguageNames[k] << " \"" << shown
+                                               << "\" has no glyph for" << missing.str();
         }
     }
 }

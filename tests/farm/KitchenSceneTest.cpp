@@ -65,6 +65,8 @@ TEST_F(KitchenSceneTest, FrenchFriesCookedFromTheFarmTabRaiseTheLives) {
     EXPECT_TRUE(DataManager::GetOrderStatus(1));
     game->Advance(10);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), 3);
+    // Taps are back once the grant popup has closed.
+    EXPECT_TRUE(BoardTouch::CanTouch());
     EXPECT_EQ(Find("/Level/LevelCanvas/Menu/TopBar/Lives/Icon/Count")->GetComponent<engine::Text>()->text(),
               "3");
 }
