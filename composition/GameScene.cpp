@@ -134,11 +134,13 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* menu = scene.CreateFromLayout(Menu::kLayoutName, canvas);
     TabLayouts::BuildIcons(scene, menu, tabs);
     KitchenLayouts::BuildOrderIcon(scene, menu, {290, -360});
-    // The farm tab's kitchen, between the level screen's top bar and the tab bar; its hearts fly to the
-    // lives counter.
+    // The farm tab, between the level screen's top bar and the tab bar, with the kitchen's counter along
+    // its foot; the kitchen's hearts fly to the lives counter.
     GameObject* farmTab = LayoutKit::Node(scene, canvas, "FarmTab", {720, 1020}, {0, 10});
+    LayoutKit::Picture(farmTab, "", {0.55f, 0.78f, 0.4f, 1});
+    GameObject* counter = LayoutKit::Node(scene, farmTab, "Kitchen", {720, 290}, {0, -365});
     engine::Transform* lives = menu->transform().Find("TopBar/Lives");
-    KitchenLayouts::BuildKitchen(scene, farmTab, lives ? lives->gameObject() : nullptr);
+    KitchenLayouts::BuildKitchen(scene, counter, lives ? lives->gameObject() : nullptr);
     farmTab->SetActive(false);
     tabs->farmView = farmTab;
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);

@@ -116,37 +116,38 @@ std::array<std::string, N> Sprites(std::string (*name)(int)) {
 
 // ---- The kitchen view ----
 
+// A counter strip of 720 x 290 reference pixels: the title, the pot and the chef, the menu and bag
+// buttons, the counter the hearts land on, and the material bag waiting beyond the left edge.
 GameObject* BuildKitchenView(Scene& scene, GameObject* parent) {
     GameObject* root = LayoutKit::FullScreen(scene, parent, KitchenLayouts::kKitchenLayout);
     root->SetActive(false);
-    // The wall covers the level screen between its top bar and the tab bar.
     LayoutKit::Picture(root, "", {0.96f, 0.9f, 0.78f, 1});
     auto* kitchen = root->AddComponent<CookScene>();
     root->AddComponent<Cooking>();
-    RowLabel(scene, root, "Title", kCookingRow, 48, {500, 80}, {0, 440});
+    RowLabel(scene, root, "Title", kCookingRow, 30, {240, 50}, {-230, 115});
 
-    GameObject* chef = LayoutKit::PictureNode(scene, root, "Chef", "kitchen_chef", {220, 320}, {190, 130});
+    GameObject* chef = LayoutKit::PictureNode(scene, root, "Chef", "kitchen_chef", {150, 240}, {90, 5});
     auto* chefAni = chef->AddComponent<engine::SkeletonAnimation>(KitchenLayouts::kChefSkeleton);
     chefAni->SetStartingAnimation("cooking", true);
     kitchen->chefAni = chefAni;
-    GameObject* pot = LayoutKit::PictureNode(scene, root, "Pot", "kitchen_pot", {280, 220}, {-60, -80});
+    GameObject* pot = LayoutKit::PictureNode(scene, root, "Pot", "kitchen_pot", {210, 170}, {-110, -25});
     kitchen->potAni = pot->AddComponent<engine::SkeletonAnimation>(KitchenLayouts::kPotSkeleton);
 
-    RowButton(scene, root, "MenuButton", kMenuRow, {240, 110}, {-170, -360}, kitchen,
+    RowButton(scene, root, "MenuButton", kMenuRow, {180, 90}, {255, 60}, kitchen,
               [kitchen] { kitchen->CookMenu(); });
-    RowButton(scene, root, "BagButton", kBackpackRow, {240, 110}, {170, -360}, kitchen,
+    RowButton(scene, root, "BagButton", kBackpackRow, {180, 90}, {255, -60}, kitchen,
               [kitchen] { kitchen->CookBag(); });
 
     kitchen->heart = KitchenLayouts::kHeartLayout;
-    kitchen->endPos = LayoutKit::Node(scene, root, "EndPos", {10, 10}, {-260, 570});
-    kitchen->fallPos = {{-170, -200, 0}, {-85, -235, 0}, {0, -215, 0}, {85, -235, 0}, {170, -200, 0}};
+    kitchen->endPos = LayoutKit::Node(scene, root, "EndPos", {10, 10}, {-330, 140});
+    kitchen->fallPos = {{-200, -80, 0}, {-110, -110, 0}, {-20, -95, 0}, {70, -110, 0}, {160, -80, 0}};
 
-    // The material bag waits out of sight at the left edge until materials fly into it.
+    // The material bag waits out of sight beyond the left edge until materials fly into it.
     GameObject* bagView = LayoutKit::FullScreen(scene, root, "CollectBag");
     bagView->SetActive(false);
     auto* bag = bagView->AddComponent<CollectBag>();
-    bag->bagPos = LayoutKit::Node(scene, bagView, "BagPos", {10, 10}, {-280, 100});
-    GameObject* bagPicture = LayoutKit::Node(scene, bagView, "Bag", {130, 130}, {-280 - 600, 100});
+    bag->bagPos = LayoutKit::Node(scene, bagView, "BagPos", {10, 10}, {-290, 40});
+    GameObject* bagPicture = LayoutKit::Node(scene, bagView, "Bag", {110, 110}, {-290 - 600, 40});
     bag->bagImage = LayoutKit::Picture(bagPicture, "kitchen_bag_closed");
     bag->bagSprite = {"kitchen_bag_closed", "kitchen_bag_open"};
     bag->materialSprite = Sprites<kCookMaterialCount>(&KitchenLayouts::MaterialSprite);

@@ -20,8 +20,9 @@ public:
 
     // Safe to call more than once.
     static void Register();
-    // The kitchen view, built under parent (it covers parent) and shown at once. This is the one call
-    // that puts the kitchen on a screen; the hearts fly to endPos when it is given.
+    // The kitchen view, built under parent (it covers parent, laid out for a counter strip of 720 x 290)
+    // and shown at once. This is the one call that puts the kitchen on a screen; the hearts fly to
+    // endPos when it is given.
     static CookScene* BuildKitchen(engine::Scene& scene, engine::GameObject* parent,
                                    engine::GameObject* endPos = nullptr);
     // The order icon at pos on parent.

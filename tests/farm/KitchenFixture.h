@@ -55,7 +55,7 @@ protected:
     }
 
     void GameObjectsForKitchen() {
-        engine::GameObject* view = LayoutKit::Node(scene(), canvas, "FarmTab", {720, 1020});
+        engine::GameObject* view = LayoutKit::Node(scene(), canvas, "Kitchen", {720, 290});
         kitchen = KitchenLayouts::BuildKitchen(scene(), view);
     }
 

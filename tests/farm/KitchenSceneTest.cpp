@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kFarmTab = "/Level/LevelCanvas/MapBottomItems/Tabs/TabFarm";
-constexpr const char* kKitchen = "/Level/LevelCanvas/FarmTab/CookScene";
+constexpr const char* kKitchen = "/Level/LevelCanvas/FarmTab/Kitchen/CookScene";
 
 class KitchenSceneTest : public maptest::LevelScreenFixture {
 protected:
