@@ -100,6 +100,8 @@ void UIComplete::OnButtonContinueTaped() {
     if (SceneMngr* switcher = SceneMngr::Instance()) switcher->GotoSceneLevel();
 }
 
+void UIComplete::OnBackKey() { OnButtonToMapTaped(); }
+
 void UIComplete::OnButtonToMapTaped() {
     PlayEffect("button_taped");
     OnCloseAnimationFinshied();
