@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -135,12 +136,17 @@ void CollectBag::Collect(engine::Vector3 startPos, int material) {
 }
 
 void CollectBag::AddMaterialToKeyValueStore() {
+    const int level = LevelDataManager::Instance().CurrentLevel();
+    engine::KeyValueStore& store = engine::Preferences::Store();
+    // The mark and the materials land together, in one transaction.
+    engine::KeyValueStore::Transaction adding(store);
+    store.SetInt(kCollectedKey + std::to_string(level), 1);
     // One write per material: the stock moves by the whole gathering at once.
     std::map<int, int> units;
     for (int material : materialCollect) ++units[material];
     for (const auto& [material, count] : units) DataManager::ChangeMaterialCount(material, count);
-    engine::Preferences::Store().SetInt(
-        kCollectedKey + std::to_string(LevelDataManager::Instance().CurrentLevel()), 1);
+    if (!adding.Commit())
+        ReportOnce("the materials of level " + std::to_string(level) + " could not be saved");
 }
 
 void CollectBag::BagOpen() {

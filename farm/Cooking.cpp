@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "economy/LivesModel.h"
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Preferences.h"
 #include "foundation/DataManager.h"
 #include "foundation/LevelDataManager.h"
 #include "localization/MultiLanguage.h"
@@ -113,9 +116,14 @@ int Cooking::Cook(int dish, int bonusKey, int orderKey) {
     const std::vector<Slot> slots = RecipeSlots(dish);
     if (slots.empty() || !IsReady(slots)) return 0;
     const int lives = OrderLives(bonusKey);
+    // The lives, the order and the stock land together: a crash between them must neither take the
+    // materials without paying nor pay twice for one order.
+    engine::KeyValueStore::Transaction cooking(engine::Preferences::Store());
     LivesModel::Instance().AddLives(lives);
     if (orderKey != 0) DataManager::SetOrderStatus(orderKey, true);
     for (const Slot& slot : slots) DataManager::ChangeMaterialCount(slot.material, -slot.count);
+    if (!cooking.Commit())
+        engine::Log::Error("Cooking", "the cooking of dish " + std::to_string(dish) + " could not be saved");
     return lives;
 }
 

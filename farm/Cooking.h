@@ -59,9 +59,8 @@ public:
     static int OrderLives(int key);
 
     // Cooks the dish in one saved step: pays the lives of bonusKey, marks orderKey done when it is not
-    // 0, and takes the recipe's units from the stock. Returns the lives paid (0 and nothing changes when
-    // the dish is not ready). The lives are written first, so no interruption can take them from a
-    // cooking whose materials are gone.
+    // 0, and takes the recipe's units from the stock, all in one store transaction. Returns the lives
+    // paid (0 and nothing changes when the dish is not ready).
     static int Cook(int dish, int bonusKey, int orderKey);
 
     // The name of a dish and of a material in the player's language.
