@@ -133,7 +133,7 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     // The level screen itself, over the scenery and under the title overlay.
     GameObject* menu = scene.CreateFromLayout(Menu::kLayoutName, canvas);
     TabLayouts::BuildIcons(scene, menu, tabs);
-    KitchenLayouts::BuildOrderIcon(scene, menu, {290, -360});
+    KitchenLayouts::BuildOrderIcon(scene, menu, {290, -445});
     // The farm tab, between the level screen's top bar and the tab bar, with the kitchen's counter along
     // its foot; the kitchen's hearts fly to the lives counter.
     GameObject* farmTab = LayoutKit::Node(scene, canvas, "FarmTab", {720, 1020}, {0, 10});

@@ -375,10 +375,10 @@ CookScene* KitchenLayouts::BuildKitchen(Scene& scene, GameObject* parent, GameOb
 }
 
 OrderIcon* KitchenLayouts::BuildOrderIcon(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = LayoutKit::Node(scene, parent, "OrderIcon", {110, 110}, pos);
+    GameObject* root = LayoutKit::Node(scene, parent, "OrderIcon", {100, 100}, pos);
     root->SetActive(false);
     auto* icon = root->AddComponent<OrderIcon>();
-    engine::Button* button = LayoutKit::MakeButton(scene, root, "Content", "", {110, 110}, {}, icon,
+    engine::Button* button = LayoutKit::MakeButton(scene, root, "Content", "", {100, 100}, {}, icon,
                                                    [icon] { icon->EnterOrder(); });
     button->GetComponent<engine::Image>()->SetSprite("icon_order");
     GameObject* content = button->gameObject();
