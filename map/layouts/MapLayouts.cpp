@@ -4,6 +4,7 @@
 
 #include "economy/CardGold.h"
 #include "economy/TopLivesItem.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/VideoLayouts.h"
@@ -100,6 +101,8 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     RateLayouts::BuildGoodIcon(scene, root, {-290, -330});
     // The level chest: the next chest and the level that opens it.
     JackpotLayouts::BuildLevelChestItem(scene, root, {290, -200});
+    // The sale, the sweet gift and the timed gift packs under the counters.
+    OfferLayouts::BuildLevelScreenOffers(scene, root);
     return root;
 }
 
