@@ -214,13 +214,14 @@ void OfferLayouts::Register() {
 
 void OfferLayouts::BuildLevelScreenOffers(Scene& scene, GameObject* menu) {
     if (!menu) return;
-    BuildSaleOff(scene, menu, {-235, 460});
-    BuildRabbitGiftItem(scene, menu, {-70, 460});
-    BuildTimerGiftIcon(scene, menu, {60, 460});
+    // Between the map button and the star chest, the packs' icon under them.
+    BuildSaleOff(scene, menu, {-110, 470});
+    BuildRabbitGiftItem(scene, menu, {58, 470});
+    BuildTimerGiftIcon(scene, menu, {-60, 335});
 }
 
 SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "SaleOff", {210, 110}, pos);
+    GameObject* root = WidgetRoot(scene, parent, "SaleOff", {190, 100}, pos);
     auto* p = root->AddComponent<SaleOff>();
     engine::Image* tag = LayoutKit::AddImage(root, "sale_tag", kSaleRed);
     p->image.emplace_back(tag);
@@ -228,22 +229,22 @@ SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 po
         PlayTap();
         if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::GoldShop);
     });
-    engine::Text* title = LayoutKit::Label(scene, root, "Title", kSaleTitle[0], 26, {200, 34}, {0, 34},
+    engine::Text* title = LayoutKit::Label(scene, root, "Title", kSaleTitle[0], 24, {180, 30}, {0, 31},
                                            engine::Color::White());
     BindTexts(title, kSaleTitle);
     p->text.emplace_back(title);
 
     // The clock in digit pictures, each over its shadow: two digits, a colon, two, a colon, two.
-    GameObject* clock = LayoutKit::Node(scene, root, "Clock", {200, 44}, {0, -4});
-    constexpr float kDigit = 26;
+    GameObject* clock = LayoutKit::Node(scene, root, "Clock", {180, 40}, {0, -3});
+    constexpr float kDigit = 24;
     constexpr float kColon = 12;
     float x = -(6 * kDigit + 2 * kColon) / 2 + kDigit / 2;
     for (int d = 0; d < SaleOff::kDigitSlots; ++d) {
         const auto slot = static_cast<std::size_t>(d);
         const std::string index = std::to_string(d);
         GameObject* shadow =
-            LayoutKit::PictureNode(scene, clock, "Shadow" + index, "ui_num_0", {kDigit, 38}, {x + 2, -2});
-        GameObject* front = LayoutKit::PictureNode(scene, clock, "Digit" + index, "effect_num_0", {kDigit, 38}, {x, 0});
+            LayoutKit::PictureNode(scene, clock, "Shadow" + index, "ui_num_0", {kDigit, 34}, {x + 2, -2});
+        GameObject* front = LayoutKit::PictureNode(scene, clock, "Digit" + index, "effect_num_0", {kDigit, 34}, {x, 0});
         p->timerImage2[slot] = shadow->GetComponent<engine::Image>();
         p->timerImage1[slot] = front->GetComponent<engine::Image>();
         p->timerImage2[slot]->SetColor(kShadow);
@@ -263,7 +264,7 @@ SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 po
     }
     // The time as text too, in small print under the clock.
     engine::Text* readout =
-        LayoutKit::Label(scene, root, "Timer", "00:00:00", 18, {200, 24}, {0, -40}, engine::Color::White());
+        LayoutKit::Label(scene, root, "Timer", "00:00:00", 16, {180, 22}, {0, -36}, engine::Color::White());
     p->timer.emplace_back(readout);
     p->text.emplace_back(readout);
     GameObject* sparkle = LayoutKit::Sparkle(scene, root, "Sparkle", {80, 40})->gameObject();

@@ -14,7 +14,7 @@
 #include "foundation/PanelManager.h"
 #include "foundation/UIManager.h"
 #include "map/Menu.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace {
 
