@@ -35,7 +35,8 @@ std::vector<std::string> PanelGiftBase::SplitPrice(const std::string& price) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = price.find(',', start);
-        items.push_back(Trimmed(price.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        items.push_back(
+            Trimmed(price.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -57,9 +58,8 @@ void PanelGiftBase::CheckFit() {
     const std::size_t prices = SplitPrice(pack->price).size();
     fits_ = true;
     if (prices < priceText.size()) {
-        engine::Log::Error(kTag, "the Price of " + name + " has " + std::to_string(prices) +
-                                     " items for " + std::to_string(priceText.size()) +
-                                     " price labels: the page is hidden");
+        engine::Log::Error(kTag, "the Price of " + name + " has " + std::to_string(prices) + " items for " +
+                                     std::to_string(priceText.size()) + " price labels: the page is hidden");
         fits_ = false;
     }
     if (pack->bonus.size() < bonusText.size()) {
@@ -93,7 +93,8 @@ void PanelGiftBase::ShowBonus() {
 }
 
 void PanelGiftBase::ShowTime() {
-    if (engine::Text* label = timeText) label->SetText(TimerGiftIcon::TimeText(TimerGiftIcon::GetTimerPackTime(giftType)));
+    if (engine::Text* label = timeText)
+        label->SetText(TimerGiftIcon::TimeText(TimerGiftIcon::GetTimerPackTime(giftType)));
 }
 
 void PanelGiftBase::ShowExit() {

@@ -31,7 +31,8 @@ int SaleOff::TimeLeft() {
 }
 
 std::string SaleOff::TimeText() {
-    return TwoDigits(Saved(kHourKey)) + ":" + TwoDigits(Saved(kMinuteKey)) + ":" + TwoDigits(Saved(kSecondKey));
+    return TwoDigits(Saved(kHourKey)) + ":" + TwoDigits(Saved(kMinuteKey)) + ":" +
+           TwoDigits(Saved(kSecondKey));
 }
 
 void SaleOff::SaveTimeLeft(int seconds) {

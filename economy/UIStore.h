@@ -16,8 +16,8 @@ class UIStore : public UIPanelSingleton<UIStore, UIBasePanel> {
 public:
     static constexpr int kRowCount = 6;
     // The amounts written on the rows, label i entry i; the first six are the coin shop's packs.
-    static constexpr std::array<int, 14> GemsCount = {150,  500, 1000, 2500, 5000, 10000, 200,
-                                                      500, 1000, 2500, 5000, 10000, 150,  150};
+    static constexpr std::array<int, 14> GemsCount = {150, 500,  1000, 2500, 5000,  10000, 200,
+                                                      500, 1000, 2500, 5000, 10000, 150,   150};
     static constexpr std::array<int, 3> CoinsCount = {2000, 10000, 50000};
     static constexpr std::array<int, 3> GemsSpend = {120, 500, 2000};
 

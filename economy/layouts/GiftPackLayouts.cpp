@@ -38,52 +38,98 @@ constexpr int kStarterPackRow = 146;
 // Titles with no row in the text table: one text per language, in the table's column order (English,
 // Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese, Hindi, Russian, Italian,
 // Indonesian, Turkish, Dutch, Swedish, Romanian, Polish, Greek, Hungarian).
-const std::vector<std::string> kProgressPackTitle = {
-    "Progress Pack",       "Pack de progreso",  "Pacote de progresso", "حزمة التقدم",
-    "Pack de progression", "進行パック",        "Fortschrittspaket",   "진행 팩",
-    "進度禮包",            "प्रगति पैक",           "Набор прогресса",     "Pacchetto progressi",
-    "Paket kemajuan",      "İlerleme paketi",   "Voortgangspakket",    "Framstegspaket",
-    "Pachet de progres",   "Pakiet postępu",    "Πακέτο προόδου",      "Haladási csomag"};
+const std::vector<std::string> kProgressPackTitle = {"Progress Pack",
+                                                     "Pack de progreso",
+                                                     "Pacote de progresso",
+                                                     "حزمة التقدم",
+                                                     "Pack de progression",
+                                                     "進行パック",
+                                                     "Fortschrittspaket",
+                                                     "진행 팩",
+                                                     "進度禮包",
+                                                     "प्रगति पैक",
+                                                     "Набор прогресса",
+                                                     "Pacchetto progressi",
+                                                     "Paket kemajuan",
+                                                     "İlerleme paketi",
+                                                     "Voortgangspakket",
+                                                     "Framstegspaket",
+                                                     "Pachet de progres",
+                                                     "Pakiet postępu",
+                                                     "Πακέτο προόδου",
+                                                     "Haladási csomag"};
 const std::vector<std::string> kExtraCoinsTitle = {
-    "Extra Coins",   "Monedas extra", "Moedas extras",  "عملات إضافية",     "Pièces en plus",
-    "追加コイン",    "Extra-Münzen",  "추가 코인",      "額外金幣",         "अतिरिक्त सिक्के",
-    "Доп. монеты",   "Monete extra",  "Koin tambahan",  "Ekstra altın",     "Extra munten",
-    "Extra mynt",    "Monede în plus", "Dodatkowe monety", "Επιπλέον νομίσματα", "Extra érmék"};
-const std::vector<std::string> kFireworkTitle = {
-    "Firework Blast",      "Fuegos artificiales", "Explosão de fogos",  "انفجار الألعاب النارية",
-    "Feu d'artifice",      "花火ブラスト",        "Feuerwerksknaller",  "불꽃놀이 팩",
-    "煙火禮包",            "आतिशबाज़ी धमाका",       "Салют",              "Fuochi d'artificio",
-    "Ledakan kembang api", "Havai fişek paketi",  "Vuurwerkknaller",    "Fyrverkeripaket",
-    "Explozie de artificii", "Pakiet fajerwerków", "Πυροτεχνήματα",     "Tűzijáték-csomag"};
+    "Extra Coins", "Monedas extra",  "Moedas extras",    "عملات إضافية",       "Pièces en plus",
+    "追加コイン",  "Extra-Münzen",   "추가 코인",        "額外金幣",           "अतिरिक्त सिक्के",
+    "Доп. монеты", "Monete extra",   "Koin tambahan",    "Ekstra altın",       "Extra munten",
+    "Extra mynt",  "Monede în plus", "Dodatkowe monety", "Επιπλέον νομίσματα", "Extra érmék"};
+const std::vector<std::string> kFireworkTitle = {"Firework Blast",
+                                                 "Fuegos artificiales",
+                                                 "Explosão de fogos",
+                                                 "انفجار الألعاب النارية",
+                                                 "Feu d'artifice",
+                                                 "花火ブラスト",
+                                                 "Feuerwerksknaller",
+                                                 "불꽃놀이 팩",
+                                                 "煙火禮包",
+                                                 "आतिशबाज़ी धमाका",
+                                                 "Салют",
+                                                 "Fuochi d'artificio",
+                                                 "Ledakan kembang api",
+                                                 "Havai fişek paketi",
+                                                 "Vuurwerkknaller",
+                                                 "Fyrverkeripaket",
+                                                 "Explozie de artificii",
+                                                 "Pakiet fajerwerków",
+                                                 "Πυροτεχνήματα",
+                                                 "Tűzijáték-csomag"};
 const std::vector<std::string> kLivesBundleTitle = {
-    "Lives Bundle",   "Paquete de vidas", "Pacote de vidas", "حزمة الأرواح", "Pack de vies",
-    "ライフパック",   "Lebenspaket",      "생명 번들",       "生命禮包",     "जीवन बंडल",
-    "Набор жизней",   "Pacchetto vite",   "Paket nyawa",     "Can paketi",   "Levenspakket",
-    "Livspaket",      "Pachet de vieți",  "Pakiet żyć",      "Πακέτο ζωών",  "Életcsomag"};
+    "Lives Bundle", "Paquete de vidas", "Pacote de vidas", "حزمة الأرواح", "Pack de vies",
+    "ライフパック", "Lebenspaket",      "생명 번들",       "生命禮包",     "जीवन बंडल",
+    "Набор жизней", "Pacchetto vite",   "Paket nyawa",     "Can paketi",   "Levenspakket",
+    "Livspaket",    "Pachet de vieți",  "Pakiet żyć",      "Πακέτο ζωών",  "Életcsomag"};
 const std::vector<std::string> kJokerPackTitle = {
-    "Joker Pack",      "Pack de comodines", "Pacote de curingas", "حزمة الجوكر",  "Pack de jokers",
-    "ジョーカーパック", "Joker-Paket",      "조커 팩",            "小丑牌禮包",   "जोकर पैक",
-    "Набор джокеров",  "Pacchetto jolly",   "Paket joker",        "Joker paketi", "Jokerpakket",
-    "Jokerpaket",      "Pachet de jokeri",  "Pakiet jokerów",     "Πακέτο τζόκερ", "Joker-csomag"};
+    "Joker Pack",       "Pack de comodines", "Pacote de curingas", "حزمة الجوكر",
+    "Pack de jokers",   "ジョーカーパック",  "Joker-Paket",        "조커 팩",
+    "小丑牌禮包",       "जोकर पैक",           "Набор джокеров",     "Pacchetto jolly",
+    "Paket joker",      "Joker paketi",      "Jokerpakket",        "Jokerpaket",
+    "Pachet de jokeri", "Pakiet jokerów",    "Πακέτο τζόκερ",      "Joker-csomag"};
 const std::vector<std::string> kSeasonTitles[4] = {
-    {"Spring Gift", "Regalo de primavera", "Presente de primavera", "هدية الربيع", "Cadeau de printemps",
-     "春のギフト", "Frühlingsgeschenk", "봄 선물", "春季禮物", "वसंत उपहार", "Весенний подарок",
-     "Regalo di primavera", "Hadiah musim semi", "Bahar hediyesi", "Lentecadeau", "Vårgåva",
-     "Cadou de primăvară", "Wiosenny prezent", "Ανοιξιάτικο δώρο", "Tavaszi ajándék"},
-    {"Summer Gift", "Regalo de verano", "Presente de verão", "هدية الصيف", "Cadeau d'été", "夏のギフト",
-     "Sommergeschenk", "여름 선물", "夏季禮物", "ग्रीष्म उपहार", "Летний подарок", "Regalo d'estate",
-     "Hadiah musim panas", "Yaz hediyesi", "Zomercadeau", "Sommargåva", "Cadou de vară", "Letni prezent",
-     "Καλοκαιρινό δώρο", "Nyári ajándék"},
-    {"Autumn Gift", "Regalo de otoño", "Presente de outono", "هدية الخريف", "Cadeau d'automne", "秋のギフト",
-     "Herbstgeschenk", "가을 선물", "秋季禮物", "शरद उपहार", "Осенний подарок", "Regalo d'autunno",
-     "Hadiah musim gugur", "Sonbahar hediyesi", "Herfstcadeau", "Höstgåva", "Cadou de toamnă",
-     "Jesienny prezent", "Φθινοπωρινό δώρο", "Őszi ajándék"},
-    {"Winter Gift", "Regalo de invierno", "Presente de inverno", "هدية الشتاء", "Cadeau d'hiver", "冬のギフト",
-     "Wintergeschenk", "겨울 선물", "冬季禮物", "शीत उपहार", "Зимний подарок", "Regalo d'inverno",
-     "Hadiah musim dingin", "Kış hediyesi", "Wintercadeau", "Vintergåva", "Cadou de iarnă", "Zimowy prezent",
-     "Χειμωνιάτικο δώρο", "Téli ajándék"}};
+    {"Spring Gift",
+     "Regalo de primavera",
+     "Presente de primavera",
+     "هدية الربيع",
+     "Cadeau de printemps",
+     "春のギフト",
+     "Frühlingsgeschenk",
+     "봄 선물",
+     "春季禮物",
+     "वसंत उपहार",
+     "Весенний подарок",
+     "Regalo di primavera",
+     "Hadiah musim semi",
+     "Bahar hediyesi",
+     "Lentecadeau",
+     "Vårgåva",
+     "Cadou de primăvară",
+     "Wiosenny prezent",
+     "Ανοιξιάτικο δώρο",
+     "Tavaszi ajándék"},
+    {"Summer Gift",    "Regalo de verano", "Presente de verão",  "هدية الصيف",       "Cadeau d'été",
+     "夏のギフト",     "Sommergeschenk",   "여름 선물",          "夏季禮物",         "ग्रीष्म उपहार",
+     "Летний подарок", "Regalo d'estate",  "Hadiah musim panas", "Yaz hediyesi",     "Zomercadeau",
+     "Sommargåva",     "Cadou de vară",    "Letni prezent",      "Καλοκαιρινό δώρο", "Nyári ajándék"},
+    {"Autumn Gift",     "Regalo de otoño",  "Presente de outono", "هدية الخريف",       "Cadeau d'automne",
+     "秋のギフト",      "Herbstgeschenk",   "가을 선물",          "秋季禮物",          "शरद उपहार",
+     "Осенний подарок", "Regalo d'autunno", "Hadiah musim gugur", "Sonbahar hediyesi", "Herfstcadeau",
+     "Höstgåva",        "Cadou de toamnă",  "Jesienny prezent",   "Φθινοπωρινό δώρο",  "Őszi ajándék"},
+    {"Winter Gift",    "Regalo de invierno", "Presente de inverno", "هدية الشتاء",       "Cadeau d'hiver",
+     "冬のギフト",     "Wintergeschenk",     "겨울 선물",           "冬季禮物",          "शीत उपहार",
+     "Зимний подарок", "Regalo d'inverno",   "Hadiah musim dingin", "Kış hediyesi",      "Wintercadeau",
+     "Vintergåva",     "Cadou de iarnă",     "Zimowy prezent",      "Χειμωνιάτικο δώρο", "Téli ajándék"}};
 
-engine::Text* Title(Scene& scene, GameObject* page, const std::string& english, const std::string& name = "Title") {
+engine::Text* Title(Scene& scene, GameObject* page, const std::string& english,
+                    const std::string& name = "Title") {
     return LayoutKit::Label(scene, page, name, english, 46, {540, 80}, {0, 370}, kInk);
 }
 
@@ -116,14 +162,16 @@ void Content(Scene& scene, GameObject* parent, PanelGiftBase* page, const std::s
              float size = 100) {
     LayoutKit::PictureNode(scene, parent, item + std::to_string(page->bonusText.size()), "BonusGet_" + item,
                            {size, size}, pos);
-    page->bonusText.emplace_back(LayoutKit::Label(scene, parent, "Bonus" + std::to_string(page->bonusText.size()),
-                                                  "", 30, {160, 40}, pos + Vector2{0, -size / 2 - 22}, kInk));
+    page->bonusText.emplace_back(LayoutKit::Label(scene, parent,
+                                                  "Bonus" + std::to_string(page->bonusText.size()), "", 30,
+                                                  {160, 40}, pos + Vector2{0, -size / 2 - 22}, kInk));
 }
 
 void BuyButton(Scene& scene, GameObject* parent, PanelGiftBase* page, Vector2 pos, std::function<void()> buy,
                Vector2 size = kBuySize) {
-    engine::Button* button = LayoutKit::MakeButton(scene, parent, "BuyButton" + std::to_string(page->priceText.size()),
-                                                   "$", size, pos, page, std::move(buy));
+    engine::Button* button =
+        LayoutKit::MakeButton(scene, parent, "BuyButton" + std::to_string(page->priceText.size()), "$", size,
+                              pos, page, std::move(buy));
     page->priceText.emplace_back(button->gameObject()->GetComponentInChildren<engine::Text>(true));
 }
 
@@ -147,7 +195,8 @@ void BuildProgressPack(Scene& scene, GameObject* strip, PanelTimerGift* panel) {
     TitleTexts(scene, page, kProgressPackTitle);
     Content(scene, page, p, "Coins", {0, 160}, 130);
     const char* boosters[] = {"Add5Cards", "Joker", "ForeseeACard", "Hammer"};
-    for (int i = 0; i < 4; ++i) Content(scene, page, p, boosters[i], {-225.0f + 150.0f * static_cast<float>(i), -40});
+    for (int i = 0; i < 4; ++i)
+        Content(scene, page, p, boosters[i], {-225.0f + 150.0f * static_cast<float>(i), -40});
     BuyButton(scene, page, p, {0, -300}, [p] { p->Buy(); });
 }
 
@@ -192,7 +241,8 @@ void BuildSeasonGift(Scene& scene, GameObject* strip, PanelTimerGift* panel) {
     const char* first[] = {"Coins", "Booster", "Lives", "Joker"};
     const char* second[] = {"Coins", "Booster", "Lives", "Fireworks", "Undo"};
     GameObject* top = LayoutKit::Node(scene, page, "Offer1", {600, 260}, {0, 130});
-    for (int i = 0; i < 4; ++i) Content(scene, top, p, first[i], {-250.0f + 110.0f * static_cast<float>(i), 30}, 80);
+    for (int i = 0; i < 4; ++i)
+        Content(scene, top, p, first[i], {-250.0f + 110.0f * static_cast<float>(i), 30}, 80);
     BuyButton(scene, top, p, {210, 0}, [p] { p->Buy1(); }, {160, 80});
     GameObject* bottom = LayoutKit::Node(scene, page, "Offer2", {600, 260}, {0, -170});
     for (int i = 0; i < 5; ++i)
@@ -214,7 +264,8 @@ void BuildJokerPack(Scene& scene, GameObject* strip) {
 }
 
 GameObject* BuildTimerGift(Scene& scene, GameObject* parent) {
-    GameObject* root = LayoutKit::FullScreen(scene, parent, std::string(PanelTypeName(PanelType::TimerGift1)));
+    GameObject* root =
+        LayoutKit::FullScreen(scene, parent, std::string(PanelTypeName(PanelType::TimerGift1)));
     LayoutKit::AddMask(root);
     auto* p = root->AddComponent<PanelTimerGift>();
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {720, 1000});
@@ -227,10 +278,12 @@ GameObject* BuildTimerGift(Scene& scene, GameObject* parent) {
     BuildLivesBundle(scene, strip, p);
     BuildSeasonGift(scene, strip, p);
     BuildJokerPack(scene, strip);
-    p->last = LayoutKit::MakeButton(scene, body, "Last", "<", {70, 130}, {-320, 0}, p, [p] { p->ScrollGift(-1); })
-                  ->gameObject();
-    p->next = LayoutKit::MakeButton(scene, body, "Next", ">", {70, 130}, {320, 0}, p, [p] { p->ScrollGift(1); })
-                  ->gameObject();
+    p->last = LayoutKit::MakeButton(scene, body, "Last", "<", {70, 130}, {-320, 0}, p, [p] {
+                  p->ScrollGift(-1);
+              })->gameObject();
+    p->next = LayoutKit::MakeButton(scene, body, "Next", ">", {70, 130}, {320, 0}, p, [p] {
+                  p->ScrollGift(1);
+              })->gameObject();
     return root;
 }
 

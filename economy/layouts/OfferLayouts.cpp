@@ -50,29 +50,29 @@ constexpr const char* kRemoveAdsPrice = "$1.99";
 // Labels with no row in the text table: one text per language, in the table's column order (English,
 // Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese, Hindi, Russian, Italian,
 // Indonesian, Turkish, Dutch, Swedish, Romanian, Polish, Greek, Hungarian).
-const std::vector<std::string> kSaleTitle = {
-    "Sale",    "Oferta", "Promoção",   "تخفيضات", "Soldes",     "セール", "Angebot",
-    "세일",    "特賣",   "सेल",        "Распродажа", "Saldi",   "Diskon", "İndirim",
-    "Uitverkoop", "Rea", "Reduceri", "Wyprzedaż", "Εκπτώσεις", "Akció"};
+const std::vector<std::string> kSaleTitle = {"Sale",       "Oferta",   "Promoção",  "تخفيضات",   "Soldes",
+                                             "セール",     "Angebot",  "세일",      "特賣",      "सेल",
+                                             "Распродажа", "Saldi",    "Diskon",    "İndirim",   "Uitverkoop",
+                                             "Rea",        "Reduceri", "Wyprzedaż", "Εκπτώσεις", "Akció"};
 const std::vector<std::string> kRemoveAdsTitle = {
-    "Remove Ads",         "Quitar anuncios",    "Remover anúncios", "إزالة الإعلانات",
-    "Supprimer les pubs", "広告を削除",         "Werbung entfernen", "광고 제거",
-    "移除廣告",           "विज्ञापन हटाएँ",        "Убрать рекламу",   "Rimuovi pubblicità",
-    "Hapus iklan",        "Reklamları kaldır",  "Advertenties verwijderen", "Ta bort annonser",
-    "Elimină reclamele",  "Usuń reklamy",       "Αφαίρεση διαφημίσεων", "Reklámok eltávolítása"};
+    "Remove Ads",         "Quitar anuncios",   "Remover anúncios",         "إزالة الإعلانات",
+    "Supprimer les pubs", "広告を削除",        "Werbung entfernen",        "광고 제거",
+    "移除廣告",           "विज्ञापन हटाएँ",      "Убрать рекламу",           "Rimuovi pubblicità",
+    "Hapus iklan",        "Reklamları kaldır", "Advertenties verwijderen", "Ta bort annonser",
+    "Elimină reclamele",  "Usuń reklamy",      "Αφαίρεση διαφημίσεων",     "Reklámok eltávolítása"};
 const std::vector<std::string> kFirstPurchase = {
-    "First purchase",    "Primera compra",  "Primeira compra", "أول عملية شراء", "Premier achat",
-    "初回購入",          "Erster Kauf",     "첫 구매",         "首次購買",       "पहली खरीद",
-    "Первая покупка",    "Primo acquisto",  "Pembelian pertama", "İlk satın alma", "Eerste aankoop",
-    "Första köpet",      "Prima achiziție", "Pierwszy zakup",  "Πρώτη αγορά",    "Első vásárlás"};
-const std::vector<std::string> kMore = {"More",  "Más",     "Mais",     "المزيد",     "Plus",
-                                        "もっと見る", "Mehr", "더 보기",  "更多",       "और",
-                                        "Ещё",   "Altro",   "Lainnya",  "Daha fazla", "Meer",
-                                        "Mer",   "Mai mult", "Więcej",  "Περισσότερα", "Több"};
-const std::vector<std::string> kLess = {"Less",   "Menos",         "Menos",   "أقل",     "Moins",
-                                        "閉じる", "Weniger",       "접기",    "收起",    "कम",
-                                        "Меньше", "Meno",          "Lebih sedikit", "Daha az", "Minder",
-                                        "Färre",  "Mai puțin",     "Mniej",   "Λιγότερα", "Kevesebb"};
+    "First purchase", "Primera compra",  "Primeira compra",   "أول عملية شراء", "Premier achat",
+    "初回購入",       "Erster Kauf",     "첫 구매",           "首次購買",       "पहली खरीद",
+    "Первая покупка", "Primo acquisto",  "Pembelian pertama", "İlk satın alma", "Eerste aankoop",
+    "Första köpet",   "Prima achiziție", "Pierwszy zakup",    "Πρώτη αγορά",    "Első vásárlás"};
+const std::vector<std::string> kMore = {"More",       "Más",      "Mais",    "المزيد",      "Plus",
+                                        "もっと見る", "Mehr",     "더 보기", "更多",        "और",
+                                        "Ещё",        "Altro",    "Lainnya", "Daha fazla",  "Meer",
+                                        "Mer",        "Mai mult", "Więcej",  "Περισσότερα", "Több"};
+const std::vector<std::string> kLess = {"Less",   "Menos",     "Menos",         "أقل",      "Moins",
+                                        "閉じる", "Weniger",   "접기",          "收起",     "कम",
+                                        "Меньше", "Meno",      "Lebih sedikit", "Daha az",  "Minder",
+                                        "Färre",  "Mai puțin", "Mniej",         "Λιγότερα", "Kevesebb"};
 
 void BindRow(engine::Text* label, int row) {
     label->gameObject()->AddComponent<MultiLanguage>(row);
@@ -91,7 +91,8 @@ void PlayTap() {
 }
 
 // A reward picture with its amount under it.
-void Content(Scene& scene, GameObject* parent, const std::string& item, const std::string& amount, Vector2 pos) {
+void Content(Scene& scene, GameObject* parent, const std::string& item, const std::string& amount,
+             Vector2 pos) {
     LayoutKit::PictureNode(scene, parent, item, "BonusGet_" + item, {90, 90}, pos);
     LayoutKit::Label(scene, parent, item + "Count", amount, 30, {120, 40}, pos + Vector2{0, -65}, kInk);
 }
@@ -103,7 +104,8 @@ GameObject* BuildSweetGift(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 780});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::AddImage(body, "SweetGiftBg");
-    BindRow(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {520, 80}, {0, 320}, kInk), kSweetGiftRow);
+    BindRow(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {520, 80}, {0, 320}, kInk),
+            kSweetGiftRow);
     LayoutKit::PictureNode(scene, body, "Rabbit", "rabbit_gift", {150, 150}, {0, 190});
 
     // What the gift grants: five lives and two of each of six boosters.
@@ -111,10 +113,12 @@ GameObject* BuildSweetGift(Scene& scene, GameObject* parent) {
     const char* top[] = {"Lives", "Joker", "Hammer", "Add5Cards"};
     const char* bottom[] = {"AllFaceUp", "ForeseeACard", "RemoveBarrier"};
     for (std::size_t i = 0; i < 4; ++i)
-        Content(scene, contents, top[i], i == 0 ? "x5" : "x2", {-210.0f + 140.0f * static_cast<float>(i), 80});
+        Content(scene, contents, top[i], i == 0 ? "x5" : "x2",
+                {-210.0f + 140.0f * static_cast<float>(i), 80});
     for (std::size_t i = 0; i < 3; ++i)
         Content(scene, contents, bottom[i], "x2", {-140.0f + 140.0f * static_cast<float>(i), -80});
-    LayoutKit::MakeButton(scene, body, "BuyButton", kSweetGiftPrice, {260, 100}, {0, -290}, p, [p] { p->Buy(); });
+    LayoutKit::MakeButton(scene, body, "BuyButton", kSweetGiftPrice, {260, 100}, {0, -290}, p,
+                          [p] { p->Buy(); });
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 350}, p, [p] { p->Exit(); });
     return root;
 }
@@ -129,13 +133,14 @@ GameObject* BuildCloseAds(Scene& scene, GameObject* parent) {
     BindTexts(LayoutKit::Label(scene, body, "Title", kRemoveAdsTitle[0], 46, {520, 80}, {0, 270}, kInk),
               kRemoveAdsTitle);
     LayoutKit::PictureNode(scene, body, "Icon", "no_ads_icon", {200, 200}, {0, 90});
-    BindRow(LayoutKit::Label(scene, body, "Info", "Any purchase will remove ads", 30, {520, 100}, {0, -70}, kInk),
-            kRemoveAdsRow);
+    BindRow(
+        LayoutKit::Label(scene, body, "Info", "Any purchase will remove ads", 30, {520, 100}, {0, -70}, kInk),
+        kRemoveAdsRow);
     LayoutKit::MakeButton(scene, body, "BuyButton", kRemoveAdsPrice, {260, 100}, {0, -230}, p,
                           [p] { p->CloseAds(); });
-    p->exitButton =
-        LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {260, 310}, p, [p] { p->Exit(); })
-            ->gameObject();
+    p->exitButton = LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {260, 310}, p, [p] {
+                        p->Exit();
+                    })->gameObject();
     return root;
 }
 
@@ -152,14 +157,15 @@ GameObject* StoreRow(Scene& scene, GameObject* body, UIStore* p, int i, float y)
 }
 
 GameObject* BuildUIStore(Scene& scene, GameObject* parent) {
-    GameObject* root = LayoutKit::FullScreen(scene, parent, std::string(UIPanelTypeName(UIPanelType::UIStore)));
+    GameObject* root =
+        LayoutKit::FullScreen(scene, parent, std::string(UIPanelTypeName(UIPanelType::UIStore)));
     auto* p = root->AddComponent<UIStore>();
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 1160});
     LayoutKit::AddImage(body, "StoreBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
     BindRow(LayoutKit::Label(scene, body, "Title", "Store", 50, {460, 80}, {0, 510}, kInk), kStoreRow);
-    BindRow(LayoutKit::Label(scene, body, "RemoveAds", "Any purchase will remove ads", 26, {600, 40}, {0, 450},
-                             kInk),
+    BindRow(LayoutKit::Label(scene, body, "RemoveAds", "Any purchase will remove ads", 26, {600, 40},
+                             {0, 450}, kInk),
             kRemoveAdsRow);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {285, 535}, p,
                           [p] { p->OnCloseButtonTaped(); });
@@ -168,20 +174,22 @@ GameObject* BuildUIStore(Scene& scene, GameObject* parent) {
     constexpr float kTop = 360;
     constexpr float kPitch = 125;
     for (int i = 0; i < UIStore::kRowCount; ++i)
-        p->storeItems[static_cast<std::size_t>(i)] = StoreRow(scene, body, p, i, kTop - kPitch * static_cast<float>(i));
+        p->storeItems[static_cast<std::size_t>(i)] =
+            StoreRow(scene, body, p, i, kTop - kPitch * static_cast<float>(i));
     GameObject* first = LayoutKit::PictureNode(scene, p->storeItems[0].Get(), "First", "StoreFirstBadge",
                                                {200, 44}, {-170, 50});
     first->GetComponent<engine::Image>()->SetColor(kGold);
-    BindTexts(LayoutKit::Label(scene, first, "Text", kFirstPurchase[0], 22, {196, 40}, {}, kInk), kFirstPurchase);
+    BindTexts(LayoutKit::Label(scene, first, "Text", kFirstPurchase[0], 22, {196, 40}, {}, kInk),
+              kFirstPurchase);
     p->objFirst = first;
 
     engine::Button* more = LayoutKit::MakeButton(scene, body, "MoreButton", kMore[0], {240, 80},
                                                  {0, kTop - kPitch}, p, [p] { p->OnButtonMoreTaped(); });
     BindTexts(ButtonLabel(more), kMore);
     p->buttonMore = more->gameObject();
-    engine::Button* less = LayoutKit::MakeButton(scene, body, "LessButton", kLess[0], {240, 80},
-                                                 {0, kTop - kPitch * UIStore::kRowCount}, p,
-                                                 [p] { p->OnButtonLessTaped(); });
+    engine::Button* less =
+        LayoutKit::MakeButton(scene, body, "LessButton", kLess[0], {240, 80},
+                              {0, kTop - kPitch * UIStore::kRowCount}, p, [p] { p->OnButtonLessTaped(); });
     BindTexts(ButtonLabel(less), kLess);
     p->buttonLess = less->gameObject();
     p->buttonLess->SetActive(false);
@@ -190,7 +198,8 @@ GameObject* BuildUIStore(Scene& scene, GameObject* parent) {
     GameObject* piggy = LayoutKit::Node(scene, body, "Piggy", {580, 90}, {0, -500});
     LayoutKit::Picture(piggy, "StorePiggyBg");
     LayoutKit::PictureNode(scene, piggy, "Icon", "piggy_bank", {90, 80}, {-230, 0});
-    BindRow(LayoutKit::Label(scene, piggy, "Title", "Piggy bank", 30, {240, 50}, {-50, 0}, kInk), kPiggyBankRow);
+    BindRow(LayoutKit::Label(scene, piggy, "Title", "Piggy bank", 30, {240, 50}, {-50, 0}, kInk),
+            kPiggyBankRow);
     LayoutKit::PictureNode(scene, piggy, "Coin", "GoldShopCoin", {50, 50}, {120, 0});
     p->textPiggyCount = LayoutKit::Label(scene, piggy, "Count", "0", 32, {120, 50}, {205, 0}, kInk);
     p->objPiggy = piggy;
@@ -229,8 +238,8 @@ SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 po
         PlayTap();
         if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::GoldShop);
     });
-    engine::Text* title = LayoutKit::Label(scene, root, "Title", kSaleTitle[0], 24, {180, 30}, {0, 31},
-                                           engine::Color::White());
+    engine::Text* title =
+        LayoutKit::Label(scene, root, "Title", kSaleTitle[0], 24, {180, 30}, {0, 31}, engine::Color::White());
     BindTexts(title, kSaleTitle);
     p->text.emplace_back(title);
 
@@ -244,7 +253,8 @@ SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 po
         const std::string index = std::to_string(d);
         GameObject* shadow =
             LayoutKit::PictureNode(scene, clock, "Shadow" + index, "ui_num_0", {kDigit, 34}, {x + 2, -2});
-        GameObject* front = LayoutKit::PictureNode(scene, clock, "Digit" + index, "effect_num_0", {kDigit, 34}, {x, 0});
+        GameObject* front =
+            LayoutKit::PictureNode(scene, clock, "Digit" + index, "effect_num_0", {kDigit, 34}, {x, 0});
         p->timerImage2[slot] = shadow->GetComponent<engine::Image>();
         p->timerImage1[slot] = front->GetComponent<engine::Image>();
         p->timerImage2[slot]->SetColor(kShadow);
@@ -278,8 +288,9 @@ RabbitGiftItem* OfferLayouts::BuildRabbitGiftItem(Scene& scene, GameObject* pare
     auto* p = root->AddComponent<RabbitGiftItem>();
     LayoutKit::AddImage(root, "rabbit_gift");
     root->AddComponent<engine::Button>()->AddListener(p, [p] { p->OnButtonTaped(); });
-    BindRow(LayoutKit::Label(scene, root, "Text", "Sweet Gift", 20, {140, 30}, {0, -62}, engine::Color::White()),
-            kSweetGiftRow);
+    BindRow(
+        LayoutKit::Label(scene, root, "Text", "Sweet Gift", 20, {140, 30}, {0, -62}, engine::Color::White()),
+        kSweetGiftRow);
     root->SetActive(true);
     return p;
 }
@@ -289,7 +300,8 @@ BallCatGiftIcon* OfferLayouts::BuildBallCatGiftIcon(Scene& scene, GameObject* pa
     auto* p = root->AddComponent<BallCatGiftIcon>();
     LayoutKit::AddImage(root, "ball_cat_gift");
     root->AddComponent<engine::Button>()->AddListener(p, [p] { p->Enter(); });
-    BindRow(LayoutKit::Label(scene, root, "Text", "Sweet Gift", 18, {130, 28}, {0, -58}, kInk), kSweetGiftRow);
+    BindRow(LayoutKit::Label(scene, root, "Text", "Sweet Gift", 18, {130, 28}, {0, -58}, kInk),
+            kSweetGiftRow);
     return p;
 }
 
@@ -306,7 +318,8 @@ TimerGiftIcon* OfferLayouts::BuildTimerGiftIcon(Scene& scene, GameObject* parent
     });
     // The two labels share one spot under the icon; the offer words wait below it.
     GameObject* labels = LayoutKit::Node(scene, slot, "Labels", {110, 30}, {0, -50});
-    p->timeText = LayoutKit::Label(scene, labels, "TimeText", "00:00:00", 20, {110, 30}, {}, engine::Color::White());
+    p->timeText =
+        LayoutKit::Label(scene, labels, "TimeText", "00:00:00", 20, {110, 30}, {}, engine::Color::White());
     engine::Text* offer = LayoutKit::Label(scene, labels, "OfferText", "Offer", 22, {110, 30},
                                            {0, TimerGiftIcon::kLabelBelow}, engine::Color::White());
     BindRow(offer, kOfferRow);

@@ -24,7 +24,8 @@ class PanelTimerGiftTest : public economytest::OffersFixture {
 protected:
     PanelTimerGiftTest() {
         // Pack settings of the test's own, shaped like the packaged ones.
-        auto set = [](GiftData::GiftPackData& pack, GiftType type, std::string price, std::vector<int> bonus) {
+        auto set = [](GiftData::GiftPackData& pack, GiftType type, std::string price,
+                      std::vector<int> bonus) {
             pack.giftType = type;
             pack.price = std::move(price);
             pack.bonus = std::move(bonus);
@@ -55,19 +56,24 @@ protected:
     std::vector<GiftType> ShownPages() const {
         std::vector<GiftType> shown;
         PanelTimerGift* panel = Panel<PanelTimerGift>(PanelType::TimerGift1);
-        for (engine::Transform* child : static_cast<engine::GameObject*>(panel->scrollRect)->transform().children())
+        for (engine::Transform* child :
+             static_cast<engine::GameObject*>(panel->scrollRect)->transform().children())
             if (child->gameObject()->activeSelf())
                 shown.push_back(child->gameObject()->GetComponent<PanelGiftBase>()->giftType);
         return shown;
     }
     static float X(const engine::Component* c) { return c->transform().localPosition().x; }
-    static float StripX(PanelTimerGift* panel) { return static_cast<engine::GameObject*>(panel->scrollRect)->transform().localPosition().x; }
+    static float StripX(PanelTimerGift* panel) {
+        return static_cast<engine::GameObject*>(panel->scrollRect)->transform().localPosition().x;
+    }
     static std::vector<std::string> Texts(const std::vector<engine::Ref<engine::Text>>& labels) {
         std::vector<std::string> texts;
         for (const auto& label : labels) texts.push_back(label->text());
         return texts;
     }
-    static void Press(const engine::Ref<engine::GameObject>& object) { object->GetComponent<engine::Button>()->Click(); }
+    static void Press(const engine::Ref<engine::GameObject>& object) {
+        object->GetComponent<engine::Button>()->Click();
+    }
 };
 
 TEST_F(PanelTimerGiftTest, WithNoOpenWindowEveryPageHidesAndTheStripWaitsOnePageToTheRight) {
@@ -90,7 +96,8 @@ TEST_F(PanelTimerGiftTest, OpenWindowsShowTheirPagesSideBySideAndTheArrowsMoveOn
     TimerGiftIcon::SetTimerPackTime(GiftType::LivesBundle, 20);
     TimerGiftIcon::SetTimerPackTime(GiftType::JokerPack, 30);
     PanelTimerGift* panel = Open();
-    EXPECT_EQ(ShownPages(), (std::vector<GiftType>{GiftType::ExtraCoins, GiftType::LivesBundle, GiftType::JokerPack}));
+    EXPECT_EQ(ShownPages(),
+              (std::vector<GiftType>{GiftType::ExtraCoins, GiftType::LivesBundle, GiftType::JokerPack}));
     EXPECT_EQ(X(Page(GiftType::ExtraCoins)), 0);
     EXPECT_EQ(X(Page(GiftType::LivesBundle)), PanelTimerGift::kPageWidth);
     EXPECT_EQ(X(Page(GiftType::JokerPack)), 2 * PanelTimerGift::kPageWidth);
@@ -180,7 +187,9 @@ TEST_F(PanelTimerGiftTest, PagesShowTheDisplayPricesAndContentsOfTheirPacks) {
         // A price list longer than the page's labels shows its first items.
         {GiftType::FireworkBlast, {"$2.99"}, {"x3", "600"}},
         {GiftType::LivesBundle, {"$2.99"}, {"x5", "500"}},
-        {GiftType::SeasonGift, {"$3.99", "$7.99"}, {"x800", "x1", "x3", "x2", "x1800", "x2", "x5", "x2", "x2"}},
+        {GiftType::SeasonGift,
+         {"$3.99", "$7.99"},
+         {"x800", "x1", "x3", "x2", "x1800", "x2", "x5", "x2", "x2"}},
         {GiftType::JokerPack, {"$1.99", "$4.99", "$9.99"}, {"3", "300", "8", "800", "20", "2000"}},
     };
     Open();
@@ -195,11 +204,13 @@ TEST_F(PanelTimerGiftTest, PagesShowTheDisplayPricesAndContentsOfTheirPacks) {
 }
 
 TEST_F(PanelTimerGiftTest, BuyControlsStartTheirStoreItemsAndThePurchaseGrantsThroughTheDelivery) {
-    for (int type = 1; type <= kGiftTypeCount; ++type) TimerGiftIcon::SetTimerPackTime(static_cast<GiftType>(type), 10);
+    for (int type = 1; type <= kGiftTypeCount; ++type)
+        TimerGiftIcon::SetTimerPackTime(static_cast<GiftType>(type), 10);
     Open();
     const std::map<GiftType, std::vector<int>> items = {
-        {GiftType::StarterPack, {7}},        {GiftType::ProgressBooster, {20}}, {GiftType::ExtraCoins, {21, 22, 23}},
-        {GiftType::FireworkBlast, {24}},     {GiftType::LivesBundle, {25}},     {GiftType::SeasonGift, {26, 27}},
+        {GiftType::StarterPack, {7}},         {GiftType::ProgressBooster, {20}},
+        {GiftType::ExtraCoins, {21, 22, 23}}, {GiftType::FireworkBlast, {24}},
+        {GiftType::LivesBundle, {25}},        {GiftType::SeasonGift, {26, 27}},
         {GiftType::JokerPack, {17, 18, 19}},
     };
     for (const auto& [type, expected] : items) {
@@ -263,10 +274,10 @@ TEST_F(PanelTimerGiftTest, ThePackNamedInTheSavedStateComesFirst) {
 }
 
 TEST_F(PanelTimerGiftTest, TheSeasonTitleIsTheSetUpMonthsAndItsCountdownRunsOnlyWhileEntered) {
-    for (int month = 1; month <= 12; ++month) {
-        const std::size_t expected = month >= 3 && month <= 5 ? 0 : month <= 8 && month >= 6 ? 1 : month >= 9 && month <= 11 ? 2 : 3;
-        EXPECT_EQ(PanelSeasonGift::SeasonOf(month), expected) << month;
-    }
+    // Spring, summer, autumn, winter by the month, at the edges of each season.
+    const std::pair<int, std::size_t> seasons[] = {{1, 3}, {2, 3}, {3, 0},  {5, 0}, {6, 1},
+                                                   {8, 1}, {9, 2}, {11, 2}, {12, 3}};
+    for (const auto& [month, season] : seasons) EXPECT_EQ(PanelSeasonGift::SeasonOf(month), season) << month;
     harness.SetNow(2027, 2, 28, 23, 59, 0);
     TimerGiftIcon::SetTimerPackTime(GiftType::SeasonGift, 10);
     PanelTimerGift* panel = Open();

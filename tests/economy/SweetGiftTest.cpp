@@ -23,8 +23,8 @@ class SweetGiftTest : public economytest::OffersFixture {};
 
 TEST_F(SweetGiftTest, TheIconShowsForTheFirstLevelsOfEachBlockOfTwentyFromTheSecondBlockOn) {
     const std::vector<std::pair<int, bool>> cases = {
-        {1, false},  {20, false}, {21, true},  {24, true},  {25, false}, {39, false}, {40, true},
-        {44, true},  {45, false}, {59, false}, {60, true},  {64, true},  {65, false}, {500, true},
+        {1, false}, {20, false}, {21, true},  {24, true}, {25, false}, {39, false}, {40, true},
+        {44, true}, {45, false}, {59, false}, {60, true}, {64, true},  {65, false}, {500, true},
     };
     for (const auto& [levels, shown] : cases) {
         SCOPED_TRACE(levels);

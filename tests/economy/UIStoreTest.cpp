@@ -19,7 +19,6 @@ namespace {
 
 class UIStoreTest : public economytest::OffersFixture {
 protected:
-
     UIStore* Open() {
         UIManager::Instance().OpenPanel(UIPanelType::UIStore);
         return dynamic_cast<UIStore*>(UIManager::Instance().TopPanel());
@@ -134,7 +133,10 @@ TEST_F(UIStoreTest, ABuyButtonOnlySounds) {
     harness.android().Clear();
     for (int i = 0; i < UIStore::kRowCount; ++i) {
         const int taps = PlayedCount("Sound/button_taped");
-        popup->storeItems[static_cast<std::size_t>(i)]->FindChild("BuyButton")->GetComponent<engine::Button>()->Click();
+        popup->storeItems[static_cast<std::size_t>(i)]
+            ->FindChild("BuyButton")
+            ->GetComponent<engine::Button>()
+            ->Click();
         EXPECT_EQ(PlayedCount("Sound/button_taped"), taps + 1);
     }
     EXPECT_TRUE(harness.android().calls().empty());
