@@ -240,14 +240,16 @@ void BuildSeasonGift(Scene& scene, GameObject* strip, PanelTimerGift* panel) {
     // Two offers, one above the other; the booster in each is drawn when the gift is granted.
     const char* first[] = {"Coins", "Booster", "Lives", "Joker"};
     const char* second[] = {"Coins", "Booster", "Lives", "Fireworks", "Undo"};
-    GameObject* top = LayoutKit::Node(scene, page, "Offer1", {600, 260}, {0, 130});
+    GameObject* top = LayoutKit::Node(scene, page, "Offer1", {580, 270}, {0, 120});
+    LayoutKit::Picture(top, "GiftOfferPlate");
     for (int i = 0; i < 4; ++i)
-        Content(scene, top, p, first[i], {-250.0f + 110.0f * static_cast<float>(i), 30}, 80);
-    BuyButton(scene, top, p, {210, 0}, [p] { p->Buy1(); }, {160, 80});
-    GameObject* bottom = LayoutKit::Node(scene, page, "Offer2", {600, 260}, {0, -170});
+        Content(scene, top, p, first[i], {-180.0f + 120.0f * static_cast<float>(i), 50}, 80);
+    BuyButton(scene, top, p, {0, -85}, [p] { p->Buy1(); }, {180, 80});
+    GameObject* bottom = LayoutKit::Node(scene, page, "Offer2", {580, 270}, {0, -190});
+    LayoutKit::Picture(bottom, "GiftOfferPlate");
     for (int i = 0; i < 5; ++i)
-        Content(scene, bottom, p, second[i], {-250.0f + 100.0f * static_cast<float>(i), 30}, 76);
-    BuyButton(scene, bottom, p, {230, -90}, [p] { p->Buy2(); }, {160, 80});
+        Content(scene, bottom, p, second[i], {-220.0f + 110.0f * static_cast<float>(i), 50}, 76);
+    BuyButton(scene, bottom, p, {0, -85}, [p] { p->Buy2(); }, {180, 80});
 }
 
 void BuildJokerPack(Scene& scene, GameObject* strip) {
