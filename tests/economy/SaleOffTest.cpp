@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/layouts/OfferLayouts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/OffersFixture.h"
@@ -80,6 +81,20 @@ TEST_F(SaleOffTest, AFreshSaleCountsDownOneSecondATickAndKeepsItsTimeAcrossARest
     Build();
     harness.Frames(1);
     EXPECT_EQ(Shown(), "31:59:48");
+}
+
+TEST_F(SaleOffTest, ATapOnARunningSaleOpensTheCoinShopAndAnOverSaleTakesNoTap) {
+    SetTime(1, 0, 0);
+    Build();
+    harness.Frames(1);
+    auto* tap = sale->gameObject()->GetComponent<engine::Button>();
+    tap->Click();
+    EXPECT_EQ(TopName(), "GoldShop");
+    EXPECT_EQ(PlayedCount("Sound/button_taped"), 1);
+    panels->ExitPanel();
+    // Its picture goes out with the sale, and with it what catches the tap.
+    sale->Show(false);
+    EXPECT_FALSE(sale->gameObject()->GetComponent<engine::Image>()->enabled());
 }
 
 TEST_F(SaleOffTest, ShowingTheWidgetAgainRestartsTheOneTickAndHidingItDoesNotStopIt) {
