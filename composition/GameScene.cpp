@@ -7,6 +7,8 @@
 #include "boosters/layouts/StreakLayouts.h"
 #include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
+#include "economy/layouts/GiftPackLayouts.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
@@ -227,6 +229,8 @@ void GameScene::RegisterResources() {
     RewardLayouts::Register();
     ShopLayouts::Register();
     StoreLayouts::Register();
+    OfferLayouts::Register();
+    GiftPackLayouts::Register();
     VideoLayouts::Register();
     RateLayouts::Register();
     WheelLayouts::Register();

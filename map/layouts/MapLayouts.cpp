@@ -5,6 +5,7 @@
 #include "economy/CardGold.h"
 #include "economy/TopLivesItem.h"
 #include "boosters/BoosterGuide.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
@@ -111,6 +112,8 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     // The piggy bank's button and, beside it, the older gold piggy's (shown only while that is on).
     PiggyLayouts::BuildPiggyItem(scene, root, {-290, -440});
     PiggyLayouts::BuildPiggyBankIcon(scene, root, {-150, -440});
+    // The sale, the sweet gift and the timed gift packs under the counters.
+    OfferLayouts::BuildLevelScreenOffers(scene, root);
     return root;
 }
 
