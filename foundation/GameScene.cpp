@@ -20,6 +20,7 @@
 #include "map/layouts/TabLayouts.h"
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
+#include "rewards/layouts/PinballLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -230,6 +231,7 @@ void GameScene::RegisterResources() {
     RateLayouts::Register();
     WheelLayouts::Register();
     JackpotLayouts::Register();
+    PinballLayouts::Register();
     TabLayouts::Register();
     PopupLayouts::Register();
     PiggyLayouts::Register();
