@@ -21,6 +21,7 @@
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/PinballLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -232,6 +233,7 @@ void GameScene::RegisterResources() {
     WheelLayouts::Register();
     JackpotLayouts::Register();
     PinballLayouts::Register();
+    TaskLayouts::Register();
     TabLayouts::Register();
     PopupLayouts::Register();
     PiggyLayouts::Register();

@@ -23,6 +23,7 @@
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
 
 using engine::GameObject;
@@ -100,6 +101,10 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     RateLayouts::BuildGoodIcon(scene, root, {-290, -330});
     // The level chest: the next chest and the level that opens it.
     JackpotLayouts::BuildLevelChestItem(scene, root, {290, -200});
+    // The jackpot's hub item under the lives counter, and the timed quest between the top bar and the
+    // daily doors.
+    JackpotLayouts::BuildJackpotItem(scene, root, {-300, 460});
+    TaskLayouts::BuildLevelTask(scene, root, {10, 400});
     return root;
 }
 

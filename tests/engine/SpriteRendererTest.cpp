@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(SpriteRendererTest, LayersAreDeclaredInDrawOrder) {
-    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "Card", "Tip", "BonusTip"}));
+    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "Card", "UIFront", "Tip", "BonusTip"}));
     for (size_t i = 0; i < SortingLayers::Names().size(); ++i)
         EXPECT_EQ(SortingLayers::IndexOf(SortingLayers::Names()[i]), static_cast<int>(i));
     EXPECT_TRUE(warnings.empty());
