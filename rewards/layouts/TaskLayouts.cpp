@@ -89,11 +89,11 @@ void BuildReward(Scene& scene, GameObject* root, LevelTask* task) {
         const auto type = static_cast<LevelBonusType>(i);
         const auto entry = static_cast<std::size_t>(LevelTask::BonusEntry(type));
         GameObject* picture = LayoutKit::PictureNode(scene, reward, "Icon" + std::string(LevelBonusTypeName(type)),
-                                                     kEntryPictures[entry], {72, 72}, {0, 20});
+                                                     kEntryPictures[entry], {62, 62}, {0, 28});
         picture->SetActive(false);
         task->icon[static_cast<std::size_t>(i)] = picture;
     }
-    task->bonusTextGo = LayoutKit::Label(scene, reward, "BonusText", "", 18, {118, 44}, {0, -40}, kInk);
+    task->bonusTextGo = LayoutKit::Label(scene, reward, "BonusText", "", 16, {124, 60}, {0, -38}, kInk);
     task->bonusIcon = reward;
 }
 
@@ -152,7 +152,7 @@ LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2
     task->taskCanvas = canvas;
     task->tipMask = mask;
     BindRow(LayoutKit::Label(scene, root, "Title", "Quest", 22, {140, 30}, {-158, 68}, kInk), kQuestRow);
-    task->taskTextGo = LayoutKit::Label(scene, root, "TaskText", "", 26, {300, 40}, {60, 52}, kInk);
+    task->taskTextGo = LayoutKit::Label(scene, root, "TaskText", "", 22, {300, 54}, {60, 50}, kInk);
     BuildReward(scene, root, task);
 
     task->slider = LayoutKit::Bar(scene, root, "Slider", {280, 32}, {60, 6});
