@@ -134,7 +134,7 @@ void TaskLayouts::Register() {
     Scene::RegisterLayout(std::string(PanelTypeName(PanelType::TaskBonus)), BuildTaskBonus);
 }
 
-LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2 pos) {
+LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2 pos, GameObject* tipMask) {
     GameObject* root = LayoutKit::Node(scene, parent, "LevelTask", {450, 170}, pos);
     root->SetActive(false);
     auto* canvas = root->AddComponent<engine::Canvas>();
@@ -142,9 +142,12 @@ LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2
     canvas->SetSortingLayerName(LevelTask::kDefaultLayer);
     canvas->SetSortingOrder(LevelTask::kDefaultOrder);
     // The first-completion tip dims the screen around the widget; the dimming sits behind it.
-    GameObject* mask = LayoutKit::Node(scene, root, "TipMask", {2000, 3000});
-    LayoutKit::AddImage(mask, "", {0, 0, 0, 0.6f})->SetRaycastTarget(false);
-    mask->SetActive(false);
+    GameObject* mask = tipMask;
+    if (!mask) {
+        mask = LayoutKit::Node(scene, root, "TipMask", {2000, 3000});
+        LayoutKit::AddImage(mask, "", {0, 0, 0, 0.6f})->SetRaycastTarget(false);
+        mask->SetActive(false);
+    }
 
     LayoutKit::AddImage(LayoutKit::Node(scene, root, "Bg", {450, 170}), "LevelTaskBg", {1, 0.97f, 0.88f, 1})
         ->SetRaycastTarget(false);

@@ -19,6 +19,8 @@ public:
     static void Register();
 
     // The widget centred in parent at pos (reference pixels from the centre), on a canvas of its own so a
-    // tip can lift it above its screen; built switched off and switched on last.
-    static LevelTask* BuildLevelTask(engine::Scene& scene, engine::GameObject* parent, engine::Vector2 pos);
+    // tip can lift it above its screen; built switched off and switched on last. The first-completion
+    // tip shows tipMask, the screen's own dimming when it has one, else one the widget carries.
+    static LevelTask* BuildLevelTask(engine::Scene& scene, engine::GameObject* parent, engine::Vector2 pos,
+                                     engine::GameObject* tipMask = nullptr);
 };

@@ -28,8 +28,8 @@ TEST_P(TimedQuestCountTest, PicksUndoAndTheHammerCountForTheQuestsTheyFit) {
     DataManager::SetTaskType(c.type);
     // Over the open Two: Ace, King, Queen, Jack in a run; the two Fives never fit.
     LevelData level = RowLevel(1, 6, {kNormal, kNormal, kNormal, kNormal, kNormal, kNormal}, {1, 9}, {0, 12, 11, 10, 4, 4});
-    level.targetCombo = 10;  // out of reach, so the level goes on
-    Play(level);
+    level.targetCombo = 8;  // every card of the level in one streak: out of reach, so the level goes on
+    ASSERT_NO_FATAL_FAILURE(Play(level));
     const int suits[] = {0, 1, 0, 1, 0, 0};
     for (int column = 0; column < 6; ++column) At(0, 0, column)->cardColor = suits[column];
     Card* jack = At(0, 0, 3);

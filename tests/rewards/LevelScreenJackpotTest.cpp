@@ -10,7 +10,7 @@
 #include "rewards/JackpotItem.h"
 #include "rewards/LevelTask.h"
 #include "rewards/UIJackpot.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace {
 

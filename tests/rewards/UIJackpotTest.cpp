@@ -23,8 +23,8 @@
 
 namespace {
 
-// World units per UI reference pixel in the game's scene: the physics runs at the board's real size.
-constexpr float kUiScale = 32.0f / 1280.0f;
+// The physics runs at the board's real size in the game's scene.
+constexpr float kUiScale = LayoutKit::kUiScale;
 
 const std::string& Row(int row) {
     return MultiLanguage::GetLanguageStringById(row);
