@@ -7,8 +7,8 @@
 
 void Bonus::Init(BonusType type) {
     const int index = static_cast<int>(type) - 1;
-    if (engine::Text* label = bounsText; label && index >= 0 &&
-                                         index < static_cast<int>(JackpotModle::JackpotBonus.size()))
+    if (engine::Text* label = bounsText;
+        label && index >= 0 && index < static_cast<int>(JackpotModle::JackpotBonus.size()))
         label->SetText(JackpotModle::JackpotBonus[static_cast<std::size_t>(index)]);
     if (type == BonusType::Jackpot)
         transform().SetLocalPosition(
@@ -35,7 +35,8 @@ void Bonus::ChangeSpeed() {
 }
 
 void Bonus::StepMotion() {
-    if (bonusType != BonusType::Jackpot || JackpotModle::Instance().GetJackpotType() == JackpotType::End) return;
+    if (bonusType != BonusType::Jackpot || JackpotModle::Instance().GetJackpotType() == JackpotType::End)
+        return;
     engine::Vector3 p = transform().localPosition();
     p.x += speed;
     const auto high = static_cast<float>(maxVectorX);

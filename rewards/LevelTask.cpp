@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/Preferences.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/store/Preferences.h"
 #include "foundation/DataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
@@ -188,8 +188,8 @@ void LevelTask::ShowIcon() {
         Show(timeOutSlot, left <= 0);
     }
     if (!bar || fill >= 1) return;
-    const float target =
-        engine::Mathf::Clamp01(taskCount > 0 ? static_cast<float>(progress) / static_cast<float>(taskCount) : 0);
+    const float target = engine::Mathf::Clamp01(
+        taskCount > 0 ? static_cast<float>(progress) / static_cast<float>(taskCount) : 0);
     engine::Tweens::Fill(*bar, target, kFillSeconds)
         .OnUpdate([this, bar] { MoveSliderEffect(bar->fillAmount()); })
         .OnComplete([this, bar] {
@@ -201,7 +201,8 @@ void LevelTask::ShowTime() {
     const int t = DataManager::GetTaskTime(time);
     // A quest past its time shows 00:00:00 until the widget is shown again and switches to timed out.
     const int shown = std::max(t, 0);
-    SetText(timeTextGo, TwoDigits(shown / 3600) + ":" + TwoDigits(shown % 3600 / 60) + ":" + TwoDigits(shown % 60));
+    SetText(timeTextGo,
+            TwoDigits(shown / 3600) + ":" + TwoDigits(shown % 3600 / 60) + ":" + TwoDigits(shown % 60));
 }
 
 void LevelTask::CompleteAni() {
@@ -219,14 +220,17 @@ void LevelTask::CompleteAni() {
         if (!mark) return;
         mark->SetActive(true);
         mark->transform().SetLocalScale({2, 2, 1});
-        engine::Tweens::Scale(mark->transform(), 1.0f, 0.5f).SetEase(engine::Ease::InQuad).OnComplete([this, mark] {
-            engine::Tweens::PunchScale(mark->transform(), {0.05f, 0.05f, 0.05f}, 0.5f, 10, 1).OnComplete([this] {
-                if (Store().GetInt(kTipKey) == 0) {
-                    Store().SetInt(kTipKey, 1);
-                    ShowTip();
-                }
+        engine::Tweens::Scale(mark->transform(), 1.0f, 0.5f)
+            .SetEase(engine::Ease::InQuad)
+            .OnComplete([this, mark] {
+                engine::Tweens::PunchScale(mark->transform(), {0.05f, 0.05f, 0.05f}, 0.5f, 10, 1)
+                    .OnComplete([this] {
+                        if (Store().GetInt(kTipKey) == 0) {
+                            Store().SetInt(kTipKey, 1);
+                            ShowTip();
+                        }
+                    });
             });
-        });
     });
 }
 

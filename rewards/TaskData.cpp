@@ -66,7 +66,8 @@ TaskData::List TaskData::Parse(std::string_view text) {
         const engine::XmlNode quest = root.Child("Task" + std::to_string(n));
         if (!quest) break;
         list.quests.push_back(ReadQuest(quest));
-        if (!list.quests.back()) engine::Log::Warning(kTag, "quest Task" + std::to_string(n) + " is incomplete");
+        if (!list.quests.back())
+            engine::Log::Warning(kTag, "quest Task" + std::to_string(n) + " is incomplete");
         list.count = n;
     }
     return list;

@@ -148,7 +148,8 @@ void UIJackpot::SetPlayingLook(bool playing) {
     engine::Image* button = dropButton;
     Tint(button, look);
     if (button)
-        if (auto* animator = button->gameObject()->GetComponent<engine::Animator>()) animator->SetEnabled(!playing);
+        if (auto* animator = button->gameObject()->GetComponent<engine::Animator>())
+            animator->SetEnabled(!playing);
 }
 
 engine::Sequence UIJackpot::PlayGame() {
@@ -238,13 +239,14 @@ UIJackpot::Prize UIJackpot::PayPrize(BonusType type) {
         }
         case BonusType::Rare: {
             const int count = amount(BonusType::Rare);
-            const auto booster =
-                static_cast<BoosterType>(static_cast<int>(BoosterType::AllFaceUp) + engine::Random::Default().Range(0, 3));
+            const auto booster = static_cast<BoosterType>(static_cast<int>(BoosterType::AllFaceUp) +
+                                                          engine::Random::Default().Range(0, 3));
             BoosterModel::Instance().ChangeCount(booster, count, true);
             prize = {static_cast<UISuccessfullType>(static_cast<int>(booster) + 1),
                      got + std::to_string(count) + " " + Row(kBoosterRow)};
-            SystemPorting::OnReward(std::string(SystemPorting::kItemJackpotBooster) + std::string(BoosterTypeName(booster)),
-                                    count);
+            SystemPorting::OnReward(
+                std::string(SystemPorting::kItemJackpotBooster) + std::string(BoosterTypeName(booster)),
+                count);
             break;
         }
         case BonusType::Legendary: {
@@ -324,7 +326,8 @@ void UIJackpot::ShowWinnerInformation() {
         model.ChangeInformation(true);
     }
     const int icon = model.GetJackpotWinnerIcon();
-    if (engine::Image* picture = winnerIcon; picture && icon >= 0 && icon < static_cast<int>(userIcons.size()))
+    if (engine::Image* picture = winnerIcon;
+        picture && icon >= 0 && icon < static_cast<int>(userIcons.size()))
         picture->SetSprite(userIcons[static_cast<std::size_t>(icon)]);
     SetText(winnerName, model.GetJackpotWinnerName());
     SetText(time, model.GetJackpotWinnerTime());

@@ -61,7 +61,8 @@ void UIPinball::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void UIPinball::OnTouchOther() {
     const engine::Vector3 p = transform().localPosition();
-    if (isChangeSpeed || !(p.x > -kDodgeHalfWidth && p.x < kDodgeHalfWidth && p.y > kDodgeLow && p.y < kDodgeHigh))
+    if (isChangeSpeed ||
+        !(p.x > -kDodgeHalfWidth && p.x < kDodgeHalfWidth && p.y > kDodgeLow && p.y < kDodgeHigh))
         return;
     if (Bonus* jackpot = bonusJackpot) jackpot->ChangeSpeed();
     isChangeSpeed = true;

@@ -38,9 +38,9 @@ const engine::Color kSlotColor{0.45f, 0.75f, 0.95f, 1};
 const engine::Color kRareColor{0.55f, 0.85f, 0.5f, 1};
 const engine::Color kLegendColor{0.95f, 0.5f, 0.8f, 1};
 
-constexpr int kFreeRow = 19;    // "Free"
-constexpr int kStoreRow = 165;  // "Store"
-constexpr int kDropRow = 181;   // "Drop"
+constexpr int kFreeRow = 19;     // "Free"
+constexpr int kStoreRow = 165;   // "Store"
+constexpr int kDropRow = 181;    // "Drop"
 constexpr int kJackpotRow = 81;  // "Jackpot"
 
 constexpr int kPinRows = 7;
@@ -98,9 +98,10 @@ Bonus* Slot(Scene& scene, GameObject* board, int index, int column) {
     const bool jackpot = type == BonusType::Jackpot;
     const float width = jackpot ? 40 : kPinStep - 8;
     const Vector2 size{width, jackpot ? 12.0f : 20.0f};
-    const Vector2 pos = jackpot ? Vector2{-176, -312}
-                                : Vector2{-PinballLayouts::kFieldHalfWidth + kPinStep * (static_cast<float>(column) + 0.5f),
-                                          PinballLayouts::kSlotFloorY};
+    const Vector2 pos =
+        jackpot ? Vector2{-176, -312}
+                : Vector2{-PinballLayouts::kFieldHalfWidth + kPinStep * (static_cast<float>(column) + 0.5f),
+                          PinballLayouts::kSlotFloorY};
     GameObject* slot = LayoutKit::Node(scene, board, "Bonus" + std::to_string(index), size, pos);
     LayoutKit::Picture(slot, jackpot ? "jackpot_slot_jackpot" : "jackpot_slot", SlotColor(type));
     auto* bonus = slot->AddComponent<Bonus>();
@@ -138,8 +139,10 @@ void BuildField(Scene& scene, GameObject* board, UIJackpot* p) {
         const float offset = row % 2 == 0 ? 0 : kPinStep / 2;
         for (float x = -4 * kPinStep + offset; x <= 4 * kPinStep + 0.5f; x += kPinStep) {
             // Room for the ball between the outermost pins and the walls, or it could wedge there.
-            if (std::fabs(x) > half - PinballLayouts::kPinRadius - 2 * PinballLayouts::kBallRadius - 6) continue;
-            p->uIIconballs.emplace_back(Pin(scene, board, index++, {x, kPinRowY[static_cast<std::size_t>(row)]}));
+            if (std::fabs(x) > half - PinballLayouts::kPinRadius - 2 * PinballLayouts::kBallRadius - 6)
+                continue;
+            p->uIIconballs.emplace_back(
+                Pin(scene, board, index++, {x, kPinRowY[static_cast<std::size_t>(row)]}));
         }
     }
 
@@ -152,7 +155,8 @@ void BuildField(Scene& scene, GameObject* board, UIJackpot* p) {
     }
 
     const float d = 2 * PinballLayouts::kBallRadius;
-    GameObject* ball = LayoutKit::Node(scene, board, "Pinball", {d, d}, {UIPinball::kRestX, UIPinball::kRestY});
+    GameObject* ball =
+        LayoutKit::Node(scene, board, "Pinball", {d, d}, {UIPinball::kRestX, UIPinball::kRestY});
     LayoutKit::Picture(ball, "jackpot_ball", {0.95f, 0.95f, 1, 1});
     auto* pinball = ball->AddComponent<UIPinball>();
     auto* body = ball->AddComponent<engine::Rigidbody2D>();
@@ -174,7 +178,8 @@ void BuildField(Scene& scene, GameObject* board, UIJackpot* p) {
     GameObject* box = LayoutKit::PictureNode(scene, board, "Box", "jackpot_box", {44, 44}, {-250, 20});
     box->GetComponent<engine::Image>()->SetColor({0.5f, 0.8f, 1, 1});
     p->box = box;
-    GameObject* triangle = LayoutKit::PictureNode(scene, board, "Triangle", "jackpot_triangle", {44, 44}, {250, 20});
+    GameObject* triangle =
+        LayoutKit::PictureNode(scene, board, "Triangle", "jackpot_triangle", {44, 44}, {250, 20});
     triangle->GetComponent<engine::Image>()->SetColor({1, 0.6f, 0.4f, 1});
     p->triangle = triangle;
 }
@@ -219,8 +224,8 @@ void BuildTopRow(Scene& scene, GameObject* body, UIJackpot* p) {
     store->GetComponent<engine::Image>()->SetColor({0.3f, 0.7f, 0.35f, 1});
     BindRow(LayoutKit::Label(scene, store->gameObject(), "Label", "Store", 28, {160, 60}), kStoreRow);
 
-    engine::Button* exit =
-        LayoutKit::MakeButton(scene, body, "ExitButton", "", {90, 90}, {290, 545}, p, [p] { p->OnExitButton(); });
+    engine::Button* exit = LayoutKit::MakeButton(scene, body, "ExitButton", "", {90, 90}, {290, 545}, p,
+                                                 [p] { p->OnExitButton(); });
     p->exitButtonImg = exit->GetComponent<engine::Image>();
 
     p->goodBtn = LayoutKit::MakeButton(scene, body, "GoodButton", "", {80, 80}, {20, 475}, p,
@@ -237,7 +242,8 @@ void BuildTopRow(Scene& scene, GameObject* body, UIJackpot* p) {
 }
 
 GameObject* BuildJackpot(Scene& scene, GameObject* parent) {
-    GameObject* root = LayoutKit::FullScreen(scene, parent, std::string(UIPanelTypeName(UIPanelType::UIJackpot)));
+    GameObject* root =
+        LayoutKit::FullScreen(scene, parent, std::string(UIPanelTypeName(UIPanelType::UIJackpot)));
     LayoutKit::AddMask(root);
     auto* p = root->AddComponent<UIJackpot>();
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {700, 1200});

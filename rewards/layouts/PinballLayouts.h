@@ -19,8 +19,9 @@ public:
     // Each slot's prize, by slot index; slot 5 is the Jackpot slot sliding above the others, which
     // stand left to right in the order of the remaining indices.
     static constexpr std::array<BonusType, kSlotCount> kSlotTypes = {
-        BonusType::Common, BonusType::Uncommon, BonusType::Unusual, BonusType::Rare,     BonusType::Legendary,
-        BonusType::Jackpot, BonusType::Rare,    BonusType::Unusual, BonusType::Uncommon, BonusType::Common,
+        BonusType::Common,    BonusType::Uncommon, BonusType::Unusual, BonusType::Rare,
+        BonusType::Legendary, BonusType::Jackpot,  BonusType::Rare,    BonusType::Unusual,
+        BonusType::Uncommon,  BonusType::Common,
     };
     // Ball physics: gravity is the world's times this, the bounce and sideways spread of a release.
     static constexpr float kBallGravityScale = 3;

@@ -27,34 +27,35 @@ using engine::Vector2;
 namespace {
 
 constexpr engine::Color kInk = LayoutKit::kInk;
-constexpr int kQuestRow = 17;      // "Quest"
-constexpr int kCollectRow = 47;    // "Collect"
+constexpr int kQuestRow = 17;       // "Quest"
+constexpr int kCollectRow = 47;     // "Collect"
 constexpr int kCompletedRow = 125;  // "Completed"
 
 // Our own texts, in the text table's language order.
 const std::vector<std::string> kTimeUp = {
-    "Time's up!",        "¡Se acabó el tiempo!", "O tempo acabou!", "انتهى الوقت!",     "Temps écoulé !",
-    "時間切れ！",        "Zeit abgelaufen!",     "시간 종료!",      "時間到！",         "समय समाप्त!",
-    "Время вышло!",      "Tempo scaduto!",       "Waktu habis!",    "Süre doldu!",      "Tijd is om!",
-    "Tiden är ute!",     "Timpul a expirat!",    "Koniec czasu!",   "Τέλος χρόνου!",    "Lejárt az idő!"};
-const std::vector<std::string> kNext = {"Next",    "Siguiente", "Próxima",    "التالي",  "Suivante",
-                                        "次へ",    "Weiter",    "다음",       "下一個",  "अगला",
-                                        "Далее",   "Avanti",    "Berikutnya", "Sonraki", "Volgende",
-                                        "Nästa",   "Următoarea", "Dalej",     "Επόμενο", "Következő"};
+    "Time's up!",    "¡Se acabó el tiempo!", "O tempo acabou!", "انتهى الوقت!",  "Temps écoulé !",
+    "時間切れ！",    "Zeit abgelaufen!",     "시간 종료!",      "時間到！",      "समय समाप्त!",
+    "Время вышло!",  "Tempo scaduto!",       "Waktu habis!",    "Süre doldu!",   "Tijd is om!",
+    "Tiden är ute!", "Timpul a expirat!",    "Koniec czasu!",   "Τέλος χρόνου!", "Lejárt az idő!"};
+const std::vector<std::string> kNext = {"Next",  "Siguiente",  "Próxima",    "التالي",  "Suivante",
+                                        "次へ",  "Weiter",     "다음",       "下一個",  "अगला",
+                                        "Далее", "Avanti",     "Berikutnya", "Sonraki", "Volgende",
+                                        "Nästa", "Următoarea", "Dalej",      "Επόμενο", "Következő"};
 
 // The picture of each reward-vector entry, in entry order (the reward panels' pictures).
 constexpr std::array<const char*, 10> kEntryPictures = {
-    "BonusGet_Coins",     "BonusGet_Lives",        "BonusGet_Joker",         "BonusGet_Hammer",
-    "BonusGet_Add5Cards", "BonusGet_AllFaceUp",    "BonusGet_ForeseeACard",  "BonusGet_RemoveBarrier",
+    "BonusGet_Coins",     "BonusGet_Lives",     "BonusGet_Joker",        "BonusGet_Hammer",
+    "BonusGet_Add5Cards", "BonusGet_AllFaceUp", "BonusGet_ForeseeACard", "BonusGet_RemoveBarrier",
     "BonusGet_Fireworks", "BonusGet_Undo"};
 
 void BindRow(engine::Text* label, int row) {
     label->gameObject()->AddComponent<MultiLanguage>(row);
 }
 
-engine::Button* StateButton(Scene& scene, GameObject* parent, const std::string& name, Vector2 pos, LevelTask* task,
-                            std::function<void()> onClick) {
-    engine::Button* button = LayoutKit::MakeButton(scene, parent, name, "", {150, 54}, pos, task, std::move(onClick));
+engine::Button* StateButton(Scene& scene, GameObject* parent, const std::string& name, Vector2 pos,
+                            LevelTask* task, std::function<void()> onClick) {
+    engine::Button* button =
+        LayoutKit::MakeButton(scene, parent, name, "", {150, 54}, pos, task, std::move(onClick));
     button->GetComponent<engine::Image>()->SetColor({0.3f, 0.72f, 0.35f, 1});
     return button;
 }
@@ -65,8 +66,8 @@ GameObject* BuildTaskBonus(Scene& scene, GameObject* parent) {
     GameObject* slot = LayoutKit::Node(scene, root, "Slot", {220, 220});
     LayoutKit::Picture(slot, "TaskBonusGlow", {1, 0.9f, 0.5f, 0.9f});
     for (std::size_t i = 0; i < kEntryPictures.size(); ++i) {
-        GameObject* entry = LayoutKit::PictureNode(scene, slot, "Bonus" + std::to_string(i), kEntryPictures[i],
-                                                   {140, 140}, {0, 10});
+        GameObject* entry = LayoutKit::PictureNode(scene, slot, "Bonus" + std::to_string(i),
+                                                   kEntryPictures[i], {140, 140}, {0, 10});
         entry->SetActive(false);
         p->bonusSlot[i] = entry;
         engine::Text* count = LayoutKit::Label(scene, entry, "Count", "", 40, {200, 56}, {0, -90});
@@ -88,8 +89,9 @@ void BuildReward(Scene& scene, GameObject* root, LevelTask* task) {
     for (int i = 0; i < kLevelBonusTypeCount; ++i) {
         const auto type = static_cast<LevelBonusType>(i);
         const auto entry = static_cast<std::size_t>(LevelTask::BonusEntry(type));
-        GameObject* picture = LayoutKit::PictureNode(scene, reward, "Icon" + std::string(LevelBonusTypeName(type)),
-                                                     kEntryPictures[entry], {62, 62}, {0, 28});
+        GameObject* picture =
+            LayoutKit::PictureNode(scene, reward, "Icon" + std::string(LevelBonusTypeName(type)),
+                                   kEntryPictures[entry], {62, 62}, {0, 28});
         picture->SetActive(false);
         task->icon[static_cast<std::size_t>(i)] = picture;
     }
@@ -104,12 +106,12 @@ void BuildStates(Scene& scene, GameObject* root, LevelTask* task) {
     task->collectSlot = running;
 
     GameObject* completed = LayoutKit::Node(scene, root, "CompletedSlot", {300, 54}, {60, -50});
-    engine::Text* done = LayoutKit::Label(scene, completed, "CompletedTip", "Completed", 24, {140, 44}, {-78, 0},
-                                          {0.15f, 0.55f, 0.2f, 1});
+    engine::Text* done = LayoutKit::Label(scene, completed, "CompletedTip", "Completed", 24, {140, 44},
+                                          {-78, 0}, {0.15f, 0.55f, 0.2f, 1});
     BindRow(done, kCompletedRow);
     task->completedTip = done->gameObject();
-    engine::Button* collect = StateButton(scene, completed, "CollectButton", {75, 0}, task,
-                                          [task] { task->ButtonCollect(); });
+    engine::Button* collect =
+        StateButton(scene, completed, "CollectButton", {75, 0}, task, [task] { task->ButtonCollect(); });
     BindRow(LayoutKit::Label(scene, collect->gameObject(), "Label", "Collect", 26, {140, 50}), kCollectRow);
     completed->SetActive(false);
     task->completedSlot = completed;
@@ -163,7 +165,8 @@ LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2
     task->countTextGo->gameObject()->AddComponent<engine::Outline>();
     task->sliderStartPos = LayoutKit::Node(scene, root, "SliderStart", {4, 4}, {-80, 6});
     task->sliderEndPos = LayoutKit::Node(scene, root, "SliderEnd", {4, 4}, {200, 6});
-    GameObject* spark = LayoutKit::PictureNode(scene, root, "SliderEffect", "LevelTaskSpark", {30, 30}, {-80, 6});
+    GameObject* spark =
+        LayoutKit::PictureNode(scene, root, "SliderEffect", "LevelTaskSpark", {30, 30}, {-80, 6});
     spark->GetComponent<engine::Image>()->SetColor({1, 1, 0.7f, 1});
     task->taskSliderEffect = spark;
     BuildStates(scene, root, task);

@@ -27,7 +27,8 @@ TEST_P(TimedQuestCountTest, PicksUndoAndTheHammerCountForTheQuestsTheyFit) {
     const CountCase& c = GetParam();
     DataManager::SetTaskType(c.type);
     // Over the open Two: Ace, King, Queen, Jack in a run; the two Fives never fit.
-    LevelData level = RowLevel(1, 6, {kNormal, kNormal, kNormal, kNormal, kNormal, kNormal}, {1, 9}, {0, 12, 11, 10, 4, 4});
+    LevelData level =
+        RowLevel(1, 6, {kNormal, kNormal, kNormal, kNormal, kNormal, kNormal}, {1, 9}, {0, 12, 11, 10, 4, 4});
     level.targetCombo = 8;  // every card of the level in one streak: out of reach, so the level goes on
     ASSERT_NO_FATAL_FAILURE(Play(level));
     const int suits[] = {0, 1, 0, 1, 0, 0};
@@ -49,16 +50,14 @@ TEST_P(TimedQuestCountTest, PicksUndoAndTheHammerCountForTheQuestsTheyFit) {
     EXPECT_EQ(DataManager::GetTaskCount(), c.afterHammer);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryQuestKind, TimedQuestCountTest,
-                         ::testing::Values(CountCase{TaskType::CardJ, 1, 0, 1}, CountCase{TaskType::CardQ, 1, 1, 1},
-                                           CountCase{TaskType::CardK, 1, 1, 1}, CountCase{TaskType::CardA, 1, 1, 1},
-                                           CountCase{TaskType::CardSpade, 2, 2, 3},
-                                           CountCase{TaskType::CardClub, 2, 1, 2},
-                                           CountCase{TaskType::CardHeart, 0, 0, 0},
-                                           CountCase{TaskType::CardDiamond, 0, 0, 0},
-                                           CountCase{TaskType::PlayCount, 0, 0, 0},
-                                           CountCase{TaskType::WinCount, 0, 0, 0},
-                                           CountCase{TaskType::SeedCount, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryQuestKind, TimedQuestCountTest,
+    ::testing::Values(CountCase{TaskType::CardJ, 1, 0, 1}, CountCase{TaskType::CardQ, 1, 1, 1},
+                      CountCase{TaskType::CardK, 1, 1, 1}, CountCase{TaskType::CardA, 1, 1, 1},
+                      CountCase{TaskType::CardSpade, 2, 2, 3}, CountCase{TaskType::CardClub, 2, 1, 2},
+                      CountCase{TaskType::CardHeart, 0, 0, 0}, CountCase{TaskType::CardDiamond, 0, 0, 0},
+                      CountCase{TaskType::PlayCount, 0, 0, 0}, CountCase{TaskType::WinCount, 0, 0, 0},
+                      CountCase{TaskType::SeedCount, 0, 0, 0}));
 
 }  // namespace
 }  // namespace boardtest

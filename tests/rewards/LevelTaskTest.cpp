@@ -279,17 +279,23 @@ struct RewardCase {
 
 TEST_F(LevelTaskTest, EachRewardKindFillsItsEntryOfTheRewardAndIsGrantedWithIt) {
     const std::vector<RewardCase> cases = {
-        {LevelBonusType::Rocket, 2, "2 Firework", 8},       {LevelBonusType::Add5Card, 3, "3 Harmer", 3},
-        {LevelBonusType::Hammer, 1, "1 Add 5 Cards", 4},    {LevelBonusType::Joker, 2, "2 Joker", 2},
-        {LevelBonusType::CardsFaceup, 1, "1 cards faceup", 5}, {LevelBonusType::SeeNextCard, 1, "1 see next card", 6},
-        {LevelBonusType::RemoveAllBlockers, 1, "1 remove all blockers", 7}, {LevelBonusType::Undo, 2, "2 Undo", 9},
-        {LevelBonusType::Life, 2, "2 Hearts", 1},           {LevelBonusType::Gold, 30, "30 Coins", 0},
+        {LevelBonusType::Rocket, 2, "2 Firework", 8},
+        {LevelBonusType::Add5Card, 3, "3 Harmer", 3},
+        {LevelBonusType::Hammer, 1, "1 Add 5 Cards", 4},
+        {LevelBonusType::Joker, 2, "2 Joker", 2},
+        {LevelBonusType::CardsFaceup, 1, "1 cards faceup", 5},
+        {LevelBonusType::SeeNextCard, 1, "1 see next card", 6},
+        {LevelBonusType::RemoveAllBlockers, 1, "1 remove all blockers", 7},
+        {LevelBonusType::Undo, 2, "2 Undo", 9},
+        {LevelBonusType::Life, 2, "2 Hearts", 1},
+        {LevelBonusType::Gold, 30, "30 Coins", 0},
     };
     SetQuest(1, 0);
     LevelTask* task = Build();
     for (const RewardCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(LevelTask::Fill(LevelTaskTemplates::kBonus[0][static_cast<std::size_t>(c.type)], c.value), c.text);
+        EXPECT_EQ(LevelTask::Fill(LevelTaskTemplates::kBonus[0][static_cast<std::size_t>(c.type)], c.value),
+                  c.text);
         task->bonusType = c.type;
         task->bonusValue = c.value;
         BonusVector tools{};
@@ -302,7 +308,9 @@ TEST_F(LevelTaskTest, EachRewardKindFillsItsEntryOfTheRewardAndIsGrantedWithIt) 
         expected[static_cast<std::size_t>(c.entry)] = c.value;
         EXPECT_EQ(PanelTaskBonus::bonus, expected);
         for (int k = 0; k < 7; ++k)
-            EXPECT_EQ(DataManager::GetToolCount(k) - tools[static_cast<std::size_t>(k) + 2], expected[static_cast<std::size_t>(k) + 2]) << k;
+            EXPECT_EQ(DataManager::GetToolCount(k) - tools[static_cast<std::size_t>(k) + 2],
+                      expected[static_cast<std::size_t>(k) + 2])
+                << k;
         EXPECT_EQ(store().GetInt("UnDo") - undos, expected[9]);
         EXPECT_EQ(DataManager::GetGoldCount() - coins, expected[0]);
         auto* popup = TopAs<PanelTaskBonus>();

@@ -72,7 +72,8 @@ protected:
     std::vector<engine::AndroidCall> Rewards() {
         std::vector<engine::AndroidCall> calls;
         for (const auto& call : harness.android().CallsTo("onReward"))
-            if (!call.args.empty() && std::get<std::string>(call.args[0]).starts_with("jackpot_")) calls.push_back(call);
+            if (!call.args.empty() && std::get<std::string>(call.args[0]).starts_with("jackpot_"))
+                calls.push_back(call);
         return calls;
     }
     int Statistics(const std::string& event) {
@@ -81,7 +82,9 @@ protected:
             n += !call.args.empty() && std::get<std::string>(call.args[0]) == event ? 1 : 0;
         return n;
     }
-    static engine::Vector3 BallPosition(UIJackpot* board) { return board->uIPinball->transform().localPosition(); }
+    static engine::Vector3 BallPosition(UIJackpot* board) {
+        return board->uIPinball->transform().localPosition();
+    }
 };
 
 TEST_F(UIJackpotTest, EntryLabelsTheSlotsAndPutsTheJackpotSlotAtTheLeftOfItsTrack) {
@@ -90,7 +93,8 @@ TEST_F(UIJackpotTest, EntryLabelsTheSlotsAndPutsTheJackpotSlotAtTheLeftOfItsTrac
     ASSERT_NE(board, nullptr);
     const std::vector<std::string> labels = {"X1", "X1", "28", "X1", "X1", "Jackpot", "X1", "28", "X1", "X1"};
     ASSERT_EQ(board->Bonuses.size(), labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(board->Bonuses[i]->bounsText->text(), labels[i]) << i;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(board->Bonuses[i]->bounsText->text(), labels[i]) << i;
     const engine::Vector3 jackpot = board->Bonuses[UIJackpot::kJackpotSlot]->transform().localPosition();
     EXPECT_FLOAT_EQ(jackpot.x, -176);
     EXPECT_FLOAT_EQ(jackpot.y, -312);
@@ -237,7 +241,8 @@ TEST_F(UIJackpotTest, ATouchNearTheBottomCentreMakesTheJackpotSlotDodgeOncePerDr
     // Outside the band nothing happens.
     board->uIPinball->PinballState(false);
     jackpot->speed = 8;
-    for (engine::Vector3 at : {engine::Vector3{30, -470, 0}, engine::Vector3{0, -455, 0}, engine::Vector3{0, -490, 0}}) {
+    for (engine::Vector3 at :
+         {engine::Vector3{30, -470, 0}, engine::Vector3{0, -455, 0}, engine::Vector3{0, -490, 0}}) {
         board->uIPinball->transform().SetLocalPosition(at);
         engine::Collision2D touch;
         touch.gameObject = wall;
@@ -311,13 +316,15 @@ TEST_F(UIJackpotTest, EachSlotPaysItsPrizeWithItsTextAndReport) {
         const std::size_t reports = Rewards().size();
         const UIJackpot::Prize prize = UIJackpot::PayPrize(c.type);
         EXPECT_EQ(prize.picture, c.picture);
-        EXPECT_EQ(prize.content, Row(UIJackpot::kYouHaveGotRow) + " " + std::to_string(c.count) + " " + Row(c.contentRow));
+        EXPECT_EQ(prize.content,
+                  Row(UIJackpot::kYouHaveGotRow) + " " + std::to_string(c.count) + " " + Row(c.contentRow));
         ASSERT_EQ(Rewards().size(), reports + 1);
         EXPECT_EQ(Rewards().back().args, (std::vector<engine::AndroidArg>{std::string(c.report), c.count}));
         EXPECT_EQ(DataManager::GetGoldCount() - coins, c.picture == UISuccessfullType::Coins ? 28 : 0);
         EXPECT_EQ(Model().GetFreeCount() - drops, c.type == BonusType::Common ? 1 : 0);
         EXPECT_EQ(LivesModel::Instance().BonusLives() - lives, c.picture == UISuccessfullType::Lives ? 1 : 0);
-        EXPECT_EQ(BoosterModel::GetCount(BoosterType::Joker) - jokers, c.type == BonusType::Legendary ? 1 : 0);
+        EXPECT_EQ(BoosterModel::GetCount(BoosterType::Joker) - jokers,
+                  c.type == BonusType::Legendary ? 1 : 0);
     }
     // Nothing for a Null slot.
     const std::size_t reports = Rewards().size();
@@ -328,15 +335,16 @@ TEST_F(UIJackpotTest, EachSlotPaysItsPrizeWithItsTextAndReport) {
 TEST_F(UIJackpotTest, ARareLandingGrantsOneOfTheThreeBoostersAndReportsItByName) {
     std::map<BoosterType, int> drawn;
     for (int i = 0; i < 30; ++i) {
-        const std::map<BoosterType, int> before = {{BoosterType::AllFaceUp, BoosterModel::GetCount(BoosterType::AllFaceUp)},
-                                                   {BoosterType::ForeseeACard, BoosterModel::GetCount(BoosterType::ForeseeACard)},
-                                                   {BoosterType::RemoveBarrier, BoosterModel::GetCount(BoosterType::RemoveBarrier)}};
+        const std::map<BoosterType, int> before = {
+            {BoosterType::AllFaceUp, BoosterModel::GetCount(BoosterType::AllFaceUp)},
+            {BoosterType::ForeseeACard, BoosterModel::GetCount(BoosterType::ForeseeACard)},
+            {BoosterType::RemoveBarrier, BoosterModel::GetCount(BoosterType::RemoveBarrier)}};
         const UIJackpot::Prize prize = UIJackpot::PayPrize(BonusType::Rare);
         const auto booster = static_cast<BoosterType>(static_cast<int>(prize.picture) - 1);
         ASSERT_TRUE(before.contains(booster));
         EXPECT_EQ(BoosterModel::GetCount(booster), before.at(booster) + 1);
-        EXPECT_EQ(Rewards().back().args,
-                  (std::vector<engine::AndroidArg>{"jackpot_booster_" + std::string(BoosterTypeName(booster)), 1}));
+        EXPECT_EQ(Rewards().back().args, (std::vector<engine::AndroidArg>{
+                                             "jackpot_booster_" + std::string(BoosterTypeName(booster)), 1}));
         ++drawn[booster];
     }
     EXPECT_EQ(drawn.size(), 3u);
@@ -351,7 +359,8 @@ TEST_F(UIJackpotTest, TheFifthLikeEmptiesTheMeterAndGivesAFreeDrop) {
     EXPECT_EQ(Model().GetJackpotGoodCount(), 0);
     EXPECT_EQ(Model().GetFreeCount(), 1);
     EXPECT_TRUE(IsOpen(UIPanelType::UISuccessful));
-    EXPECT_EQ(UISuccessful::content, Row(UIJackpot::kActiveBoostersRow) + " 1 " + Row(UIJackpot::kFreeDropRow));
+    EXPECT_EQ(UISuccessful::content,
+              Row(UIJackpot::kActiveBoostersRow) + " 1 " + Row(UIJackpot::kFreeDropRow));
     // Resting now: the button is grey and takes no tap.
     EXPECT_FALSE(board->goodBtn->IsInteractable());
     EXPECT_EQ(board->freeCount->text(), "1");
@@ -392,11 +401,13 @@ TEST_F(UIJackpotTest, ASeededBatchOfDropsReachesEverySlotAndNoSlotTakesMoreThanA
     for (int i = 0; i < PinballLayouts::kSlotCount; ++i)
         std::printf("  slot %d (type %d): %3d drops, %5.1f%%\n", i,
                     static_cast<int>(PinballLayouts::kSlotTypes[static_cast<std::size_t>(i)]),
-                    landed[static_cast<std::size_t>(i)], 100.0 * landed[static_cast<std::size_t>(i)] / kDrops);
+                    landed[static_cast<std::size_t>(i)],
+                    100.0 * landed[static_cast<std::size_t>(i)] / kDrops);
     EXPECT_EQ(unlanded, 0);
     for (int i = 0; i < PinballLayouts::kSlotCount; ++i) {
         EXPECT_GT(landed[static_cast<std::size_t>(i)], 0) << "slot " << i << " is never reached";
-        EXPECT_LE(landed[static_cast<std::size_t>(i)], kDrops * 36 / 100) << "slot " << i << " takes too many";
+        EXPECT_LE(landed[static_cast<std::size_t>(i)], kDrops * 36 / 100)
+            << "slot " << i << " takes too many";
     }
 }
 
