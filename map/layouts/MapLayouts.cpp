@@ -104,10 +104,10 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     RateLayouts::BuildGoodIcon(scene, root, {-290, -330});
     // The level chest: the next chest and the level that opens it.
     JackpotLayouts::BuildLevelChestItem(scene, root, {290, -200});
-    // The jackpot's hub item under the lives counter, and the timed quest between the top bar and the
-    // daily doors.
-    JackpotLayouts::BuildJackpotItem(scene, root, {-300, 460});
-    TaskLayouts::BuildLevelTask(scene, root, {10, 400});
+    // The jackpot's hub item under the level chest, and the timed quest between the top bar and the
+    // daily doors, beside the map button.
+    JackpotLayouts::BuildJackpotItem(scene, root, {290, -345});
+    TaskLayouts::BuildLevelTask(scene, root, {15, 400});
     return root;
 }
 
