@@ -198,8 +198,8 @@ void BuildDropButton(Scene& scene, GameObject* body, UIJackpot* p) {
     BindRow(LayoutKit::Label(scene, face, "Label", "Drop", 36, {260, 50}, {0, 20}), kDropRow);
 
     GameObject* free = LayoutKit::Node(scene, face, "Free", {260, 44}, {0, -24});
-    BindRow(LayoutKit::Label(scene, free, "Text", "Free", 28, {150, 44}, {-40, 0}), kFreeRow);
-    p->freeCount = LayoutKit::Label(scene, free, "Count", "0", 28, {80, 44}, {80, 0});
+    BindRow(LayoutKit::Label(scene, free, "Text", "Free", 24, {190, 44}, {-30, 0}), kFreeRow);
+    p->freeCount = LayoutKit::Label(scene, free, "Count", "0", 28, {60, 44}, {100, 0});
     p->free = free;
     GameObject* crop = LayoutKit::Node(scene, face, "Crop", {260, 44}, {0, -24});
     LayoutKit::PictureNode(scene, crop, "Coin", "Gold_icon", {36, 36}, {-30, 0})
@@ -212,17 +212,17 @@ void BuildDropButton(Scene& scene, GameObject* body, UIJackpot* p) {
 // Above the board: the coins with the store button, the like button with its meter and the previous
 // winner's picture, name and time.
 void BuildTopRow(Scene& scene, GameObject* body, UIJackpot* p) {
-    BindRow(LayoutKit::Label(scene, body, "Title", "Jackpot", 44, {360, 60}, {0, 545}, kInk), kJackpotRow);
-    GameObject* coins = LayoutKit::Node(scene, body, "Coins", {200, 60}, {-220, 545});
+    BindRow(LayoutKit::Label(scene, body, "Title", "Jackpot", 44, {420, 60}, {0, 545}, kInk), kJackpotRow);
+    GameObject* coins = LayoutKit::Node(scene, body, "Coins", {200, 60}, {-220, 475});
     LayoutKit::PictureNode(scene, coins, "Icon", "Gold_icon", {48, 48}, {-70, 0})
         ->GetComponent<engine::Image>()
         ->SetColor(kGold);
     p->goldCount = LayoutKit::Label(scene, coins, "Text", "0", 32, {130, 60}, {25, 0}, kInk);
 
-    engine::Button* store = LayoutKit::MakeButton(scene, body, "StoreButton", "", {170, 70}, {-220, 475}, p,
+    engine::Button* store = LayoutKit::MakeButton(scene, body, "StoreButton", "", {160, 56}, {-225, 410}, p,
                                                   [p] { p->ButtonEnterGemsShop(); });
     store->GetComponent<engine::Image>()->SetColor({0.3f, 0.7f, 0.35f, 1});
-    BindRow(LayoutKit::Label(scene, store->gameObject(), "Label", "Store", 28, {160, 60}), kStoreRow);
+    BindRow(LayoutKit::Label(scene, store->gameObject(), "Label", "Store", 26, {150, 50}), kStoreRow);
 
     engine::Button* exit = LayoutKit::MakeButton(scene, body, "ExitButton", "", {90, 90}, {290, 545}, p,
                                                  [p] { p->OnExitButton(); });
@@ -233,11 +233,11 @@ void BuildTopRow(Scene& scene, GameObject* body, UIJackpot* p) {
     LayoutKit::PictureNode(scene, p->goodBtn->gameObject(), "Icon", "jackpot_like", {56, 56});
     p->slider = LayoutKit::Bar(scene, body, "Slider", {180, 24}, {180, 475});
 
-    GameObject* winner = LayoutKit::Node(scene, body, "Winner", {620, 50}, {0, 410});
-    p->winnerIcon = LayoutKit::PictureNode(scene, winner, "Icon", "jackpot_winner_0", {46, 46}, {-250, 0})
+    GameObject* winner = LayoutKit::Node(scene, body, "Winner", {420, 50}, {70, 410});
+    p->winnerIcon = LayoutKit::PictureNode(scene, winner, "Icon", "jackpot_winner_0", {46, 46}, {-180, 0})
                         ->GetComponent<engine::Image>();
-    p->winnerName = LayoutKit::Label(scene, winner, "Name", "", 28, {260, 50}, {-80, 0}, kInk);
-    p->time = LayoutKit::Label(scene, winner, "Time", "", 26, {220, 50}, {180, 0}, kInk);
+    p->winnerName = LayoutKit::Label(scene, winner, "Name", "", 28, {180, 50}, {-40, 0}, kInk);
+    p->time = LayoutKit::Label(scene, winner, "Time", "", 26, {180, 50}, {130, 0}, kInk);
     for (const char* icon : kWinnerIcons) p->userIcons.emplace_back(icon);
 }
 
