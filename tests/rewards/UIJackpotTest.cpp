@@ -411,4 +411,30 @@ TEST_F(UIJackpotTest, ASeededBatchOfDropsReachesEverySlotAndNoSlotTakesMoreThanA
     }
 }
 
+// A stand-in store popup, so the test sees the board open the store by its kind.
+class StoreStandIn : public UIBasePanel {};
+
+TEST_F(UIJackpotTest, TheStoreButtonOpensTheStoreOnlyWhileTheBoardWaitsForADrop) {
+    engine::Scene::RegisterLayout(std::string(UIPanelTypeName(UIPanelType::UIStore)),
+                                  [](engine::Scene& s, engine::GameObject* parent) {
+                                      engine::GameObject* root = LayoutKit::FullScreen(s, parent, "UIStore");
+                                      root->AddComponent<StoreStandIn>();
+                                      return root;
+                                  });
+    store().SetInt(JackpotModle::kFreeTimesKey, 1);
+    UIJackpot* board = Open();
+    board->OnButtonDropTaped();
+    harness.Advance(0.7);
+    board->ButtonEnterGemsShop();
+    harness.Frames(2);
+    EXPECT_FALSE(IsOpen(UIPanelType::UIStore));
+    RunWhile(JackpotType::Playing, 10);
+    RunWhile(JackpotType::End, 3);
+    harness.Advance(2.5);  // the prize popup closes by itself
+    ASSERT_EQ(State(), JackpotType::Loading);
+    board->ButtonEnterGemsShop();
+    harness.Frames(2);
+    EXPECT_TRUE(IsOpen(UIPanelType::UIStore));
+}
+
 }  // namespace
