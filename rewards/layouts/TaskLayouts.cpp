@@ -84,7 +84,7 @@ GameObject* BuildTaskBonus(Scene& scene, GameObject* parent) {
 
 // The reward corner: one picture per reward kind (the one of the quest shows) and the reward's text.
 void BuildReward(Scene& scene, GameObject* root, LevelTask* task) {
-    GameObject* reward = LayoutKit::Node(scene, root, "BonusIcon", {120, 140}, {-152, -8});
+    GameObject* reward = LayoutKit::Node(scene, root, "BonusIcon", {116, 136}, {-148, -6});
     LayoutKit::Picture(reward, "LevelTaskRewardBg", {1, 0.93f, 0.75f, 1});
     for (int i = 0; i < kLevelBonusTypeCount; ++i) {
         const auto type = static_cast<LevelBonusType>(i);
@@ -137,7 +137,7 @@ void TaskLayouts::Register() {
 }
 
 LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2 pos, GameObject* tipMask) {
-    GameObject* root = LayoutKit::Node(scene, parent, "LevelTask", {440, 170}, pos);
+    GameObject* root = LayoutKit::Node(scene, parent, "LevelTask", {430, 160}, pos);
     root->SetActive(false);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
@@ -151,12 +151,12 @@ LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2
         mask->SetActive(false);
     }
 
-    LayoutKit::AddImage(LayoutKit::Node(scene, root, "Bg", {440, 170}), "LevelTaskBg", {1, 0.97f, 0.88f, 1})
+    LayoutKit::AddImage(LayoutKit::Node(scene, root, "Bg", {430, 160}), "LevelTaskBg", {1, 0.97f, 0.88f, 1})
         ->SetRaycastTarget(false);
     auto* task = root->AddComponent<LevelTask>();
     task->taskCanvas = canvas;
     task->tipMask = mask;
-    BindRow(LayoutKit::Label(scene, root, "Title", "Quest", 22, {140, 30}, {-152, 68}, kInk), kQuestRow);
+    BindRow(LayoutKit::Label(scene, root, "Title", "Quest", 22, {140, 30}, {-148, 62}, kInk), kQuestRow);
     task->taskTextGo = LayoutKit::Label(scene, root, "TaskText", "", 22, {300, 54}, {60, 50}, kInk);
     BuildReward(scene, root, task);
 
@@ -171,12 +171,12 @@ LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2
     task->taskSliderEffect = spark;
     BuildStates(scene, root, task);
 
-    GameObject* mark = LayoutKit::PictureNode(scene, root, "CompletedMark", "CheckMark", {54, 54}, {195, 62});
+    GameObject* mark = LayoutKit::PictureNode(scene, root, "CompletedMark", "CheckMark", {54, 54}, {190, 58});
     mark->GetComponent<engine::Image>()->SetColor({0.2f, 0.75f, 0.3f, 1});
     mark->SetActive(false);
     task->completedMark = mark;
 
-    GameObject* light = LayoutKit::Node(scene, root, "EffectLight", {440, 170});
+    GameObject* light = LayoutKit::Node(scene, root, "EffectLight", {430, 160});
     auto* glow = LayoutKit::Picture(light, "LevelTaskLight0", {1, 0.95f, 0.6f, 0.5f});
     auto* frames = light->AddComponent<LevelTaskLight>();
     frames->image = glow;
