@@ -25,6 +25,8 @@
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/MapRewardLayouts.h"
+#include "rewards/layouts/PinballLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -235,6 +237,8 @@ void GameScene::RegisterResources() {
     RateLayouts::Register();
     WheelLayouts::Register();
     JackpotLayouts::Register();
+    PinballLayouts::Register();
+    TaskLayouts::Register();
     TabLayouts::Register();
     PopupLayouts::Register();
     PiggyLayouts::Register();

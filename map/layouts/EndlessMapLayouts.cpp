@@ -22,6 +22,7 @@
 #include "map/MapSlice.h"
 #include "map/UIMap.h"
 #include "rewards/LevelBox.h"
+#include "rewards/layouts/TaskLayouts.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -203,6 +204,8 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(mask, "", {0, 0, 0, 0.6f});
     mask->SetActive(false);
     map->taskTipMask = mask;
+    // The timed quest under the top row; its first-completion tip dims the map with the mask above.
+    TaskLayouts::BuildLevelTask(scene, root, {0, 430}, mask);
     return root;
 }
 
