@@ -32,6 +32,7 @@
 #include "foundation/UIPanelType.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
+#include "map/MapBottomItems.h"
 
 namespace {
 
@@ -207,7 +208,16 @@ int App::Run() {
         // After the first frame, once every object of the scene has started.
         engine::Loop& loop = *loop_;
         loop.Post([&loop, name = options_.openPanel] {
-            loop.Post([name] {
+            loop.Post([&loop, name] {
+                // "Farm": the farm tab, with the title overlay and the first run's intro put away.
+                if (name == "Farm") {
+                    for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
+                        if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
+                    SceneMngr* scenes = SceneMngr::Instance();
+                    engine::GameObject* bar = scenes ? scenes->mapBottomItems.Get() : nullptr;
+                    if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
+                    return;
+                }
                 // A stack panel by its name, else a popup of the second framework.
                 const auto popup = ParseUIPanelType(name);
                 if (!ParsePanelType(name) && popup) {

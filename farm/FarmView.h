@@ -1,0 +1,32 @@
+#pragma once
+// The farm tab's view on the level screen: shows the farm screen while the level side's views are on
+// the farm and hides it otherwise, so the farm is created the first time the player opens its tab.
+// The farm screen holds the kitchen's view too, in its child container `kitchen`.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+class FarmView : public engine::Component {
+public:
+    // The views' animator state of the farm tab.
+    static inline const std::string kFarmState = "farm";
+
+    // The view created last.
+    static inline engine::Ref<FarmView> instance;
+
+    // ---- Set in the layout ----
+    // The animator that switches the level side's views (the tab bar's).
+    engine::Ref<engine::Animator> views;
+    // The farm screen, with the farm controller on it; built inactive.
+    engine::Ref<engine::GameObject> farmScene;
+    // Where the kitchen's view stands on the farm screen; it shows and hides with the farm.
+    engine::Ref<engine::GameObject> kitchen;
+
+    bool FarmShown() const;
+
+    void Awake() override;
+    void Update() override;
+};
