@@ -190,8 +190,8 @@ GameObject* BuildAnimalGold(Scene& scene, GameObject* parent) {
 // A caption over a gold-card price: the price label under a card icon, in a button.
 engine::Text* PriceTag(Scene& scene, GameObject* button, const std::string& icon, engine::Color tint) {
     GameObject* tag = LayoutKit::Node(scene, button, "Price", {160, 44}, {0, -22});
-    LayoutKit::PictureNode(scene, tag, "Icon", icon, {36, 36}, {-40, 0})->GetComponent<engine::Image>()->SetColor(tint);
-    return LayoutKit::Label(scene, tag, "Text", "0", 30, {100, 44}, {20, 0});
+    LayoutKit::PictureNode(scene, tag, "Icon", icon, {36, 36}, {-52, 0})->GetComponent<engine::Image>()->SetColor(tint);
+    return LayoutKit::Label(scene, tag, "Text", "0", 30, {110, 44}, {22, 0});
 }
 
 GameObject* BuildPanelAnimal(Scene& scene, GameObject* parent) {
@@ -203,13 +203,13 @@ GameObject* BuildPanelAnimal(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "AnimalPanelBg");
 
     for (int type = 0; type < kTypes; ++type) {
-        GameObject* picture = LayoutKit::Node(scene, body, "Animal" + std::to_string(type), {300, 280}, {0, 150});
-        LayoutKit::PictureNode(scene, picture, "Picture", FarmLayouts::AnimalSprite(type), {200, 200}, {0, 30});
-        NameLabel(scene, picture, type, 40, {400, 56}, {0, 245}, kInk);
+        GameObject* picture = LayoutKit::Node(scene, body, "Animal" + std::to_string(type), {400, 300}, {0, 130});
+        LayoutKit::PictureNode(scene, picture, "Picture", FarmLayouts::AnimalSprite(type), {180, 180}, {0, -10});
+        NameLabel(scene, picture, type, 40, {400, 56}, {0, 130}, kInk);
         picture->SetActive(false);
         p->objAnimals.push_back(picture);
     }
-    p->animalCountText = LayoutKit::Label(scene, body, "Count", "x0", 40, {200, 56}, {0, -20}, kInk);
+    p->animalCountText = LayoutKit::Label(scene, body, "Count", "", 40, {200, 56}, {0, -20}, kInk);
     GameObject* produce = LayoutKit::Node(scene, body, "Producing", {300, 56}, {0, -90});
     LayoutKit::PictureNode(scene, produce, "Coin", "Coins_icon", {44, 44}, {-80, 0})
         ->GetComponent<engine::Image>()
