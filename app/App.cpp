@@ -24,15 +24,17 @@
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Random.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIPanelType.h"
+#include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
 #include "map/MapBottomItems.h"
+#include "map/UIMap.h"
 
 namespace {
 
@@ -209,7 +211,13 @@ int App::Run() {
         engine::Loop& loop = *loop_;
         loop.Post([&loop, name = options_.openPanel] {
             loop.Post([&loop, name] {
-                // "Farm": the farm tab, with the title overlay and the first run's intro put away.
+                // The endless map by its screen's name, "Farm" for the farm tab (with the title overlay
+                // and the first run's intro put away), a stack panel by its name, else a popup of the
+                // second framework.
+                if (name == UIMap::kLayoutName) {
+                    if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                    return;
+                }
                 if (name == "Farm") {
                     for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
                         if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
@@ -218,7 +226,6 @@ int App::Run() {
                     if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
                     return;
                 }
-                // A stack panel by its name, else a popup of the second framework.
                 const auto popup = ParseUIPanelType(name);
                 if (!ParsePanelType(name) && popup) {
                     UIManager::Instance().OpenPanel(*popup);

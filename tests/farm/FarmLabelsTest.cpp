@@ -36,7 +36,9 @@ TEST_F(FarmLabelsTest, EveryWordedLabelHasATableRowOrTwentyTexts) {
             auto* row = text->GetComponent<MultiLanguage>();
             auto* own = text->GetComponent<Language>();
             ASSERT_TRUE(row || own);
-            if (row) EXPECT_EQ(MultiLanguage::langStrings()[static_cast<size_t>(row->id)][1], text->text());
+            if (row) {
+                EXPECT_EQ(MultiLanguage::langStrings()[static_cast<size_t>(row->id)][1], text->text());
+            }
             if (own) {
                 EXPECT_EQ(own->textValue.size(), 20u);
                 for (const std::string& entry : own->textValue) EXPECT_FALSE(entry.empty());

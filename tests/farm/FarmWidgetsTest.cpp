@@ -8,6 +8,7 @@
 #include "farm/FeedIcon.h"
 #include "farm/PanelAnimal.h"
 #include "farm/layouts/FarmLayouts.h"
+#include "foundation/layouts/LayoutKit.h"
 #include "tests/farm/FarmFixture.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(FarmWidgetsTest, AFoodEntryPointsAtItsFoodUntilItWasFirstGiven) {
 
 TEST_F(FarmWidgetsTest, TheMapFarmIconWorksFromNineOpenLevelsAndPulsesOnRequest) {
     engine::GameObject* holder = game->scene().CreateObject("MapStandIn");
-    engine::GameObject* canvas = GameScene::CanvasRoot(game->scene(), holder, "Canvas", "Default", 0);
+    engine::GameObject* canvas = LayoutKit::CanvasRoot(game->scene(), holder, "Canvas", "Default", 0);
     int toFarm = 0;
     SetOpenLevels(8);
     FeedIcon* icon = FarmLayouts::BuildFeedIcon(game->scene(), canvas, {0, 0}, [&toFarm] { ++toFarm; });
