@@ -84,7 +84,8 @@ void Animal::Update() {
 
     if (engine::Text* label = textCountDown) {
         const bool hungry = GetAnimalStatus() == AnimalStatus::Hungry;
-        const int left = DataManager::collectInterval * 60 - DataManager::GetAnimalSeconds(animalType, animalIndex);
+        const int left =
+            DataManager::collectInterval * 60 - DataManager::GetAnimalSeconds(animalType, animalIndex);
         const bool shown = !hungry && left >= 0;
         label->gameObject()->SetActive(shown);
         if (shown) label->SetText(Utility::GetTimeSting(left));

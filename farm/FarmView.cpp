@@ -9,6 +9,11 @@ bool FarmView::FarmShown() const {
     return screen && screen->activeSelf();
 }
 
+bool FarmView::OnFarmTab() const {
+    engine::Animator* switcher = views;
+    return !switcher || switcher->IsInState(kFarmState);
+}
+
 void FarmView::Update() {
     engine::GameObject* screen = farmScene;
     engine::Animator* switcher = views;

@@ -1,7 +1,8 @@
 #pragma once
 // The farm tab's view on the level screen: shows the farm screen while the level side's views are on
-// the farm and hides it otherwise, so the farm is created the first time the player opens its tab.
-// The farm screen holds the kitchen's view too, in its child container `kitchen`.
+// the farm and hides it otherwise. The farm screen wakes with the level side at launch, unseen, so the
+// level screen's farm entry can point the way to it before the player has ever opened it. The farm
+// screen holds the kitchen's view too, in its child container `kitchen`.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -20,12 +21,14 @@ public:
     // ---- Set in the layout ----
     // The animator that switches the level side's views (the tab bar's).
     engine::Ref<engine::Animator> views;
-    // The farm screen, with the farm controller on it; built inactive.
+    // The farm screen, with the farm controller on it.
     engine::Ref<engine::GameObject> farmScene;
     // Where the kitchen's view stands on the farm screen; it shows and hides with the farm.
     engine::Ref<engine::GameObject> kitchen;
 
     bool FarmShown() const;
+    // Whether the level side's views are on the farm tab (true without a views animator).
+    bool OnFarmTab() const;
 
     void Awake() override;
     void Update() override;

@@ -11,7 +11,8 @@ void FeedButton::OnEnable() {
 }
 
 void FeedButton::RefreshContent() {
-    const int fed = engine::Preferences::Store().GetInt(FeedController::kFeedTimesKey + std::to_string(foodType), 0);
+    const int fed =
+        engine::Preferences::Store().GetInt(FeedController::kFeedTimesKey + std::to_string(foodType), 0);
     engine::SkeletonAnimation* guide = sgGuide;
     if (!guide) return;
     guide->gameObject()->SetActive(false);

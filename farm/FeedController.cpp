@@ -9,8 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/Preferences.h"
+#include "engine/util/DeviceInfo.h"
 #include "engine/util/LocalClock.h"
 #include "engine/util/Random.h"
+#include "farm/FarmView.h"
 #include "farm/PanelAnimal.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
@@ -21,7 +23,6 @@
 #include "foundation/UIPanelType.h"
 #include "foundation/UITips.h"
 #include "foundation/Utility.h"
-#include "engine/util/DeviceInfo.h"
 #include "localization/MultiLanguage.h"
 
 namespace {
@@ -80,7 +81,9 @@ void FeedController::OnEnable() {
         Show(figure->feedGo, false);
         figure->StartSequence(figure->MoveAni());
     }
-    AddAnimalBonus();
+    // The wake at launch is unseen: waiting rewards are offered when the player looks at the farm.
+    FarmView* view = FarmView::instance;
+    if (!view || view->OnFarmTab()) AddAnimalBonus();
 }
 
 void FeedController::Start() {
@@ -111,7 +114,8 @@ std::vector<Animal*> FeedController::Figures() const {
 
 void FeedController::AddAnimal(int animalType, int animalIndex) {
     if (!IsType(animalType)) return;
-    engine::GameObject* figureObject = scene().CreateFromLayout(animalPrefab[static_cast<size_t>(animalType)], FarmArea());
+    engine::GameObject* figureObject =
+        scene().CreateFromLayout(animalPrefab[static_cast<size_t>(animalType)], FarmArea());
     Animal* figure = figureObject ? figureObject->GetComponent<Animal>() : nullptr;
     if (!figure) {
         engine::Log::Error(kTag, "no figure for animal type " + std::to_string(animalType));
@@ -133,8 +137,8 @@ void FeedController::AddAnimal(int animalType, int animalIndex) {
         DataManager::SetAnimalHungry(animalType, animalIndex, false);
         DataManager::ResetAnimalTime(animalType, animalIndex);
         const engine::LocalTime now = engine::DeviceInfo::Default().Clock().Now();
-        const std::int64_t readyTicks =
-            now.ticks - static_cast<std::int64_t>(DataManager::collectInterval) * 60 * engine::LocalClock::TicksPerSecond;
+        const std::int64_t readyTicks = now.ticks - static_cast<std::int64_t>(DataManager::collectInterval) *
+                                                        60 * engine::LocalClock::TicksPerSecond;
         Utility::SaveTime(std::to_string(animalType) + "_animal_" + std::to_string(animalIndex),
                           engine::LocalClock::FromTicks(readyTicks));
         figure->ShowAnimalStatus();
@@ -173,7 +177,8 @@ void FeedController::ShowFoodMenu() {
     for (size_t i = 0; i < foodImage.size() && i < kTypeCount; ++i) {
         const bool locked = open < unlockFoodLevelValue[i];
         if (i < foodOpen.size())
-            if (engine::GameObject* food = foodOpen[i]) Tint(food->GetComponent<engine::Image>(), locked, materialGray);
+            if (engine::GameObject* food = foodOpen[i])
+                Tint(food->GetComponent<engine::Image>(), locked, materialGray);
         if (i < foodCaseImage.size()) Tint(foodCaseImage[i], locked, materialGray);
         if (i < foodLock.size()) Show(foodLock[i], locked);
     }
@@ -282,7 +287,8 @@ void FeedController::SetCollet() {
 void FeedController::AddAnimalBonus() {
     const std::vector<int> waiting = bonus.values();
     if (waiting.empty()) return;
-    if (DataManager::GetFarmCapacity() < DataManager::GetAnimalAllCount() + static_cast<int>(waiting.size())) {
+    if (DataManager::GetFarmCapacity() <
+        DataManager::GetAnimalAllCount() + static_cast<int>(waiting.size())) {
         // Opened once: when the expand panel itself places the animals it is already in front.
         PanelManager* panels = PanelManager::instance;
         bool shown = false;

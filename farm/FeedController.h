@@ -32,7 +32,7 @@ public:
     // Seconds of production while no figure finishes sooner.
     static constexpr int kNoAnimalReady = 86400;
 
-    // The farm controller, from its creation on; null until the farm screen was first opened.
+    // The farm controller, from its creation on; null until the farm screen has woken.
     static inline engine::Ref<FeedController> instance;
     // By animal type: coins per collection, price in gold cards, open levels to buy.
     static constexpr std::array<int, kTypeCount> animalProducing = {5, 8, 10, 12, 15, 17, 19};

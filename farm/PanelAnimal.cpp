@@ -37,7 +37,8 @@ void PanelAnimal::ShowAnimalCount() {
 }
 
 void PanelAnimal::ShowProducing() {
-    SetText(producingText, std::to_string(FeedController::animalProducing[static_cast<size_t>(Type())]) + "/24H");
+    SetText(producingText,
+            std::to_string(FeedController::animalProducing[static_cast<size_t>(Type())]) + "/24H");
 }
 
 void PanelAnimal::ShowPrice() {

@@ -34,7 +34,8 @@ void PanelFarmCapacity::ShowStar() {
 void PanelFarmCapacity::ShowCapacity() {
     const int capacity = DataManager::GetFarmCapacity();
     for (size_t i = 0; i < capacityText.size(); ++i)
-        if (engine::Text* label = capacityText[i]) label->SetText(std::to_string(capacity + static_cast<int>(i)));
+        if (engine::Text* label = capacityText[i])
+            label->SetText(std::to_string(capacity + static_cast<int>(i)));
 }
 
 void PanelFarmCapacity::ShowPrice() {

@@ -21,7 +21,8 @@ public:
     std::vector<engine::Ref<engine::Text>> capacityText;
     engine::Ref<engine::Text> priceText;
     // The price of the expansion from each farm level; the last level has none.
-    std::array<std::string, 10> priceValue = {"0", "120", "250", "500", "1000", "1500", "2000", "3000", "5000", "????"};
+    std::array<std::string, 10> priceValue = {"0",    "120",  "250",  "500",  "1000",
+                                              "1500", "2000", "3000", "5000", "????"};
 
     void OnEnter() override;
     void ShowStar();

@@ -61,45 +61,48 @@ constexpr float kFigureSize = 80;
 const std::array<std::string, kTypes> kAnimalSprites = {"animal_chicken", "animal_sheep", "animal_dog",
                                                         "animal_cow",     "animal_horse", "animal_alpaca",
                                                         "animal_panda"};
-const std::array<std::string, kTypes> kFoodSprites = {"food_grain", "food_clover", "food_bone",  "food_hay",
-                                                      "food_carrot", "food_grass", "food_bamboo"};
+const std::array<std::string, kTypes> kFoodSprites = {"food_grain",  "food_clover", "food_bone",  "food_hay",
+                                                      "food_carrot", "food_grass",  "food_bamboo"};
 
 // In the text table's column order: English, Spanish, Portuguese, Arabic, French, Japanese, German,
 // Korean, Chinese, Indian, Russian, Italian, Indonesian, Turkish, Dutch, Swedish, Romanian, Polish,
 // Greek, Hungarian.
 const std::array<std::vector<std::string>, kTypes> kAnimalNames = {{
     {},
-    {"Sheep", "Oveja", "Ovelha", "خروف", "Mouton", "ヒツジ", "Schaf", "양", "綿羊", "भेड़", "Овца", "Pecora",
-     "Domba", "Koyun", "Schaap", "Får", "Oaie", "Owca", "Πρόβατο", "Bárány"},
-    {"Dog", "Perro", "Cachorro", "كلب", "Chien", "イヌ", "Hund", "개", "狗", "कुत्ता", "Собака", "Cane",
-     "Anjing", "Köpek", "Hond", "Hund", "Câine", "Pies", "Σκύλος", "Kutya"},
-    {"Cow", "Vaca", "Vaca", "بقرة", "Vache", "ウシ", "Kuh", "소", "乳牛", "गाय", "Корова", "Mucca", "Sapi",
-     "İnek", "Koe", "Ko", "Vacă", "Krowa", "Αγελάδα", "Tehén"},
-    {"Horse", "Caballo", "Cavalo", "حصان", "Cheval", "ウマ", "Pferd", "말", "馬", "घोड़ा", "Лошадь",
-     "Cavallo", "Kuda", "At", "Paard", "Häst", "Cal", "Koń", "Άλογο", "Ló"},
-    {"Alpaca", "Alpaca", "Alpaca", "ألبكة", "Alpaga", "アルパカ", "Alpaka", "알파카", "羊駝", "अल्पाका",
-     "Альпака", "Alpaca", "Alpaka", "Alpaka", "Alpaca", "Alpacka", "Alpaca", "Alpaka", "Αλπακά", "Alpaka"},
-    {"Panda", "Panda", "Panda", "باندا", "Panda", "パンダ", "Panda", "판다", "熊貓", "पांडा", "Панда",
-     "Panda", "Panda", "Panda", "Panda", "Panda", "Panda", "Panda", "Πάντα", "Panda"},
+    {"Sheep", "Oveja",  "Ovelha", "خروف",  "Mouton", "ヒツジ", "Schaf", "양",   "綿羊",    "भेड़",
+     "Овца",  "Pecora", "Domba",  "Koyun", "Schaap", "Får",    "Oaie",  "Owca", "Πρόβατο", "Bárány"},
+    {"Dog",    "Perro", "Cachorro", "كلب",   "Chien", "イヌ", "Hund",  "개",   "狗",     "कुत्ता",
+     "Собака", "Cane",  "Anjing",   "Köpek", "Hond",  "Hund", "Câine", "Pies", "Σκύλος", "Kutya"},
+    {"Cow",    "Vaca",  "Vaca", "بقرة", "Vache", "ウシ", "Kuh",  "소",    "乳牛",    "गाय",
+     "Корова", "Mucca", "Sapi", "İnek", "Koe",   "Ko",   "Vacă", "Krowa", "Αγελάδα", "Tehén"},
+    {"Horse",  "Caballo", "Cavalo", "حصان", "Cheval", "ウマ", "Pferd", "말",  "馬",    "घोड़ा",
+     "Лошадь", "Cavallo", "Kuda",   "At",   "Paard",  "Häst", "Cal",   "Koń", "Άλογο", "Ló"},
+    {"Alpaca",  "Alpaca", "Alpaca", "ألبكة",  "Alpaga", "アルパカ", "Alpaka", "알파카", "羊駝",   "अल्पाका",
+     "Альпака", "Alpaca", "Alpaka", "Alpaka", "Alpaca", "Alpacka",  "Alpaca", "Alpaka", "Αλπακά", "Alpaka"},
+    {"Panda", "Panda", "Panda", "باندا", "Panda", "パンダ", "Panda", "판다",  "熊貓",  "पांडा",
+     "Панда", "Panda", "Panda", "Panda", "Panda", "Panda",  "Panda", "Panda", "Πάντα", "Panda"},
 }};
-const std::vector<std::string> kAnimalsTab = {
-    "Animals", "Animales", "Animais", "الحيوانات", "Animaux", "動物", "Tiere", "동물", "動物", "जानवर",
-    "Животные", "Animali", "Hewan", "Hayvanlar", "Dieren", "Djur", "Animale", "Zwierzęta", "Ζώα", "Állatok"};
-const std::vector<std::string> kSell = {"Sell",   "Vender",  "Vender", "بيع",    "Vendre",   "売る",    "Verkaufen",
-                                        "판매",   "出售",    "बेचें",  "Продать", "Vendi",    "Jual",    "Sat",
-                                        "Verkopen", "Sälj",  "Vinde",  "Sprzedaj", "Πούληση", "Eladás"};
+const std::vector<std::string> kAnimalsTab = {"Animals",  "Animales", "Animais",   "الحيوانات", "Animaux",
+                                              "動物",     "Tiere",    "동물",      "動物",      "जानवर",
+                                              "Животные", "Animali",  "Hewan",     "Hayvanlar", "Dieren",
+                                              "Djur",     "Animale",  "Zwierzęta", "Ζώα",       "Állatok"};
+const std::vector<std::string> kSell = {
+    "Sell",    "Vender", "Vender", "بيع", "Vendre",   "売る", "Verkaufen", "판매",     "出售",    "बेचें",
+    "Продать", "Vendi",  "Jual",   "Sat", "Verkopen", "Sälj", "Vinde",     "Sprzedaj", "Πούληση", "Eladás"};
 const std::vector<std::string> kExpandTitle = {
-    "Expand the farm",    "Ampliar la granja", "Expandir a fazenda", "توسيع المزرعة",  "Agrandir la ferme",
-    "農場を広げる",       "Hof erweitern",     "농장 확장",          "擴建農場",       "खेत बढ़ाएँ",
-    "Расширить ферму",    "Amplia la fattoria", "Perluas peternakan", "Çiftliği genişlet", "Boerderij uitbreiden",
-    "Utöka gården",       "Extinde ferma",     "Powiększ farmę",     "Επέκταση φάρμας", "Farm bővítése"};
-const std::vector<std::string> kExpand = {"Expand",   "Ampliar", "Expandir", "توسيع",     "Agrandir",
-                                          "広げる",   "Erweitern", "확장",   "擴建",      "बढ़ाएँ",
-                                          "Расширить", "Amplia",  "Perluas", "Genişlet",  "Uitbreiden",
-                                          "Utöka",    "Extinde", "Powiększ", "Επέκταση", "Bővítés"};
+    "Expand the farm",    "Ampliar la granja", "Expandir a fazenda",   "توسيع المزرعة",
+    "Agrandir la ferme",  "農場を広げる",      "Hof erweitern",        "농장 확장",
+    "擴建農場",           "खेत बढ़ाएँ",           "Расширить ферму",      "Amplia la fattoria",
+    "Perluas peternakan", "Çiftliği genişlet", "Boerderij uitbreiden", "Utöka gården",
+    "Extinde ferma",      "Powiększ farmę",    "Επέκταση φάρμας",      "Farm bővítése"};
+const std::vector<std::string> kExpand = {"Expand",    "Ampliar",   "Expandir", "توسيع",    "Agrandir",
+                                          "広げる",    "Erweitern", "확장",     "擴建",     "बढ़ाएँ",
+                                          "Расширить", "Amplia",    "Perluas",  "Genişlet", "Uitbreiden",
+                                          "Utöka",     "Extinde",   "Powiększ", "Επέκταση", "Bővítés"};
 
 engine::Text* RowLabel(Scene& scene, GameObject* parent, const std::string& name, int row, int fontSize,
-                       engine::Vector2 size, engine::Vector2 pos, engine::Color color = engine::Color::White()) {
+                       engine::Vector2 size, engine::Vector2 pos,
+                       engine::Color color = engine::Color::White()) {
     engine::Text* label = LayoutKit::Label(scene, parent, name, MultiLanguage::GetLanguageStringById(row),
                                            fontSize, size, pos, color);
     label->gameObject()->AddComponent<MultiLanguage>(row);
@@ -117,12 +120,13 @@ engine::Text* OwnLabel(Scene& scene, GameObject* parent, const std::string& name
 engine::Text* NameLabel(Scene& scene, GameObject* parent, int type, int fontSize, engine::Vector2 size,
                         engine::Vector2 pos, engine::Color color) {
     if (type == 0) return RowLabel(scene, parent, "Name", kChickenRow, fontSize, size, pos, color);
-    return OwnLabel(scene, parent, "Name", kAnimalNames[static_cast<size_t>(type)], fontSize, size, pos, color);
+    return OwnLabel(scene, parent, "Name", kAnimalNames[static_cast<size_t>(type)], fontSize, size, pos,
+                    color);
 }
 
 // A skeletal hint on its own picture; it loops its one clip.
-engine::SkeletonAnimation* Hint(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
-                                engine::Vector2 size, engine::Vector2 pos) {
+engine::SkeletonAnimation* Hint(Scene& scene, GameObject* parent, const std::string& name,
+                                const std::string& sprite, engine::Vector2 size, engine::Vector2 pos) {
     GameObject* node = LayoutKit::PictureNode(scene, parent, name, sprite, size, pos);
     auto* character = node->AddComponent<engine::SkeletonAnimation>(FarmLayouts::kHintSkeleton);
     character->SetStartingAnimation("animation", true);
@@ -132,13 +136,20 @@ engine::SkeletonAnimation* Hint(Scene& scene, GameObject* parent, const std::str
 
 Animal* AddKind(GameObject* root, int type) {
     switch (type) {
-        case 1: return root->AddComponent<Animal_sheep>();
-        case 2: return root->AddComponent<Animal_Dog>();
-        case 3: return root->AddComponent<Animal_cow>();
-        case 4: return root->AddComponent<Animal_Horse>();
-        case 5: return root->AddComponent<Animal_Alpaca>();
-        case 6: return root->AddComponent<Animal_Panda>();
-        default: return root->AddComponent<Animal>();
+        case 1:
+            return root->AddComponent<Animal_sheep>();
+        case 2:
+            return root->AddComponent<Animal_Dog>();
+        case 3:
+            return root->AddComponent<Animal_cow>();
+        case 4:
+            return root->AddComponent<Animal_Horse>();
+        case 5:
+            return root->AddComponent<Animal_Alpaca>();
+        case 6:
+            return root->AddComponent<Animal_Panda>();
+        default:
+            return root->AddComponent<Animal>();
     }
 }
 
@@ -146,27 +157,30 @@ Animal* AddKind(GameObject* root, int type) {
 // production bar, the chicken's countdown and the food at its feet. Built inactive; the controller
 // places it and switches it on.
 GameObject* BuildAnimal(Scene& scene, GameObject* parent, int type) {
-    GameObject* root = LayoutKit::Node(scene, parent, FarmLayouts::AnimalLayout(type), {kFigureSize, kFigureSize});
+    GameObject* root =
+        LayoutKit::Node(scene, parent, FarmLayouts::AnimalLayout(type), {kFigureSize, kFigureSize});
     root->SetActive(false);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     Animal* animal = AddKind(root, type);
     animal->canvas = canvas;
 
-    GameObject* character =
-        LayoutKit::PictureNode(scene, root, "Character", FarmLayouts::AnimalSprite(type), {kFigureSize, kFigureSize});
+    GameObject* character = LayoutKit::PictureNode(scene, root, "Character", FarmLayouts::AnimalSprite(type),
+                                                   {kFigureSize, kFigureSize});
     character->GetComponent<engine::Image>()->SetRaycastTarget(true);
     animal->sg = character->AddComponent<engine::SkeletonAnimation>(FarmLayouts::kAnimalSkeleton);
     character->AddComponent<engine::Button>()->AddListener(animal, [animal] { animal->EnterPanel(); });
 
-    animal->feedGo = LayoutKit::PictureNode(scene, root, "Feed", FarmLayouts::FoodSprite(type), {36, 36}, {-26, -34});
+    animal->feedGo =
+        LayoutKit::PictureNode(scene, root, "Feed", FarmLayouts::FoodSprite(type), {36, 36}, {-26, -34});
     animal->feedGo->SetActive(false);
     animal->hungryTip = LayoutKit::PictureNode(scene, root, "HungryTip", "farm_hungry", {34, 34}, {0, 58});
     animal->collectTip = LayoutKit::PictureNode(scene, root, "CollectTip", "farm_ready", {34, 34}, {0, 58});
     engine::Image* fill = LayoutKit::Bar(scene, root, "HungerSlider", {64, 10}, {0, 50});
     animal->slider = fill;
     animal->hungerSlider = fill->gameObject()->parent();
-    if (type == 0) animal->textCountDown = LayoutKit::Label(scene, root, "CountDown", "", 16, {110, 22}, {0, 66});
+    if (type == 0)
+        animal->textCountDown = LayoutKit::Label(scene, root, "CountDown", "", 16, {110, 22}, {0, 66});
     return root;
 }
 
@@ -190,7 +204,9 @@ GameObject* BuildAnimalGold(Scene& scene, GameObject* parent) {
 // A caption over a gold-card price: the price label under a card icon, in a button.
 engine::Text* PriceTag(Scene& scene, GameObject* button, const std::string& icon, engine::Color tint) {
     GameObject* tag = LayoutKit::Node(scene, button, "Price", {160, 44}, {0, -22});
-    LayoutKit::PictureNode(scene, tag, "Icon", icon, {36, 36}, {-52, 0})->GetComponent<engine::Image>()->SetColor(tint);
+    LayoutKit::PictureNode(scene, tag, "Icon", icon, {36, 36}, {-52, 0})
+        ->GetComponent<engine::Image>()
+        ->SetColor(tint);
     return LayoutKit::Label(scene, tag, "Text", "0", 30, {110, 44}, {22, 0});
 }
 
@@ -203,8 +219,10 @@ GameObject* BuildPanelAnimal(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "AnimalPanelBg");
 
     for (int type = 0; type < kTypes; ++type) {
-        GameObject* picture = LayoutKit::Node(scene, body, "Animal" + std::to_string(type), {400, 300}, {0, 130});
-        LayoutKit::PictureNode(scene, picture, "Picture", FarmLayouts::AnimalSprite(type), {180, 180}, {0, -10});
+        GameObject* picture =
+            LayoutKit::Node(scene, body, "Animal" + std::to_string(type), {400, 300}, {0, 130});
+        LayoutKit::PictureNode(scene, picture, "Picture", FarmLayouts::AnimalSprite(type), {180, 180},
+                               {0, -10});
         NameLabel(scene, picture, type, 40, {400, 56}, {0, 130}, kInk);
         picture->SetActive(false);
         p->objAnimals.push_back(picture);
@@ -217,7 +235,8 @@ GameObject* BuildPanelAnimal(Scene& scene, GameObject* parent) {
     p->producingText = LayoutKit::Label(scene, produce, "Text", "", 34, {200, 56}, {30, 0}, kInk);
 
     const engine::Color cardTint{1, 0.65f, 0.1f, 1};
-    engine::Button* buy = LayoutKit::MakeButton(scene, body, "BuyButton", "", {220, 110}, {-130, -220}, p, [p] { p->Buy(); });
+    engine::Button* buy =
+        LayoutKit::MakeButton(scene, body, "BuyButton", "", {220, 110}, {-130, -220}, p, [p] { p->Buy(); });
     RowLabel(scene, buy->gameObject(), "Caption", kBuyRow, 30, {200, 44}, {0, 24});
     p->buyPrice = PriceTag(scene, buy->gameObject(), "GoldCards_icon", cardTint);
     engine::Button* sell =
@@ -229,7 +248,8 @@ GameObject* BuildPanelAnimal(Scene& scene, GameObject* parent) {
 }
 
 GameObject* BuildExpandFarm(Scene& scene, GameObject* parent) {
-    GameObject* root = LayoutKit::FullScreen(scene, parent, std::string(PanelTypeName(PanelType::ExpandFarm)));
+    GameObject* root =
+        LayoutKit::FullScreen(scene, parent, std::string(PanelTypeName(PanelType::ExpandFarm)));
     LayoutKit::AddMask(root);
     auto* p = root->AddComponent<PanelFarmCapacity>();
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 620});
@@ -237,8 +257,8 @@ GameObject* BuildExpandFarm(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "ExpandFarmBg");
     OwnLabel(scene, body, "Title", kExpandTitle, 40, {480, 60}, {0, 250}, kInk);
     for (int i = 0; i < 2; ++i)
-        p->star.push_back(LayoutKit::PictureNode(scene, body, "Star" + std::to_string(i), "farm_star", {60, 60},
-                                                 {i == 0 ? -40.0f : 40.0f, 160}));
+        p->star.push_back(LayoutKit::PictureNode(scene, body, "Star" + std::to_string(i), "farm_star",
+                                                 {60, 60}, {i == 0 ? -40.0f : 40.0f, 160}));
     GameObject* before = LayoutKit::Node(scene, body, "Before", {160, 120}, {-140, 30});
     LayoutKit::PictureNode(scene, before, "Fence", "farm_fence", {100, 80}, {0, 10});
     p->capacityText.push_back(LayoutKit::Label(scene, before, "Text", "1", 40, {120, 50}, {0, -40}, kInk));
@@ -247,8 +267,8 @@ GameObject* BuildExpandFarm(Scene& scene, GameObject* parent) {
     LayoutKit::PictureNode(scene, after, "Fence", "farm_fence", {100, 80}, {0, 10});
     p->capacityText.push_back(LayoutKit::Label(scene, after, "Text", "2", 40, {120, 50}, {0, -40}, kInk));
 
-    engine::Button* expand =
-        LayoutKit::MakeButton(scene, body, "ExpandButton", "", {280, 120}, {0, -170}, p, [p] { p->Expand(); });
+    engine::Button* expand = LayoutKit::MakeButton(scene, body, "ExpandButton", "", {280, 120}, {0, -170}, p,
+                                                   [p] { p->Expand(); });
     OwnLabel(scene, expand->gameObject(), "Caption", kExpand, 32, {260, 44}, {0, 26});
     p->priceText = PriceTag(scene, expand->gameObject(), "Coins_icon", {1, 0.8f, 0.2f, 1});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {80, 80}, {260, 270}, p, [p] { p->Exit(); });
@@ -286,31 +306,34 @@ void BuildMenus(Scene& scene, GameObject* screen, FeedController* c) {
     c->menuSlot = {animals, foods};
     for (int j = 0; j < kTypes; ++j) {
         const engine::Vector2 pos{-288.0f + 96.0f * static_cast<float>(j), 0};
-        engine::Button* entry = LayoutKit::MakeButton(scene, animals, "Entry" + std::to_string(j), "", {92, 116}, pos,
-                                                      c, [c, j] { c->ShowAnimalPanel(j); });
+        engine::Button* entry = LayoutKit::MakeButton(scene, animals, "Entry" + std::to_string(j), "",
+                                                      {92, 116}, pos, c, [c, j] { c->ShowAnimalPanel(j); });
         engine::Image* frame = entry->GetComponent<engine::Image>();
         frame->SetSprite("farm_entry_frame");
-        GameObject* picture =
-            LayoutKit::PictureNode(scene, entry->gameObject(), "Picture", FarmLayouts::AnimalSprite(j), {64, 64}, {0, 14});
+        GameObject* picture = LayoutKit::PictureNode(scene, entry->gameObject(), "Picture",
+                                                     FarmLayouts::AnimalSprite(j), {64, 64}, {0, 14});
         GameObject* open = LayoutKit::Node(scene, entry->gameObject(), "Open", {92, 30}, {0, -40});
         GameObject* card = LayoutKit::PictureNode(scene, open, "Card", "GoldCards_icon", {24, 24}, {-26, 0});
         card->GetComponent<engine::Image>()->SetColor(cardTint);
         c->animalPrice.push_back(LayoutKit::Label(scene, open, "Price", "0", 22, {60, 30}, {12, 0}));
-        GameObject* lock = LayoutKit::PictureNode(scene, entry->gameObject(), "Lock", "farm_lock", {34, 34}, {0, -38});
+        GameObject* lock =
+            LayoutKit::PictureNode(scene, entry->gameObject(), "Lock", "farm_lock", {34, 34}, {0, -38});
         c->imageAnimalItems.push_back(frame);
         c->imageAnimalItems.push_back(picture->GetComponent<engine::Image>());
         c->imageAnimalItems.push_back(card->GetComponent<engine::Image>());
         c->animalOpen.push_back(open);
         c->animalLock.push_back(lock);
 
-        engine::Button* food = LayoutKit::MakeButton(scene, foods, "Entry" + std::to_string(j), "", {92, 116}, pos, c,
-                                                     [c, j] { c->BuyFood(j); });
+        engine::Button* food = LayoutKit::MakeButton(scene, foods, "Entry" + std::to_string(j), "", {92, 116},
+                                                     pos, c, [c, j] { c->BuyFood(j); });
         engine::Image* foodFrame = food->GetComponent<engine::Image>();
         foodFrame->SetSprite("farm_entry_frame");
-        GameObject* meal =
-            LayoutKit::PictureNode(scene, food->gameObject(), "Food", FarmLayouts::FoodSprite(j), {60, 60}, {0, 10});
-        LayoutKit::PictureNode(scene, food->gameObject(), "Eater", FarmLayouts::AnimalSprite(j), {30, 30}, {28, -38});
-        GameObject* foodLock = LayoutKit::PictureNode(scene, food->gameObject(), "Lock", "farm_lock", {34, 34}, {0, -38});
+        GameObject* meal = LayoutKit::PictureNode(scene, food->gameObject(), "Food",
+                                                  FarmLayouts::FoodSprite(j), {60, 60}, {0, 10});
+        LayoutKit::PictureNode(scene, food->gameObject(), "Eater", FarmLayouts::AnimalSprite(j), {30, 30},
+                               {28, -38});
+        GameObject* foodLock =
+            LayoutKit::PictureNode(scene, food->gameObject(), "Lock", "farm_lock", {34, 34}, {0, -38});
         c->foodImage.push_back(foodFrame);
         c->foodCaseImage.push_back(foodFrame);
         c->foodOpen.push_back(meal);
@@ -323,14 +346,16 @@ void BuildMenus(Scene& scene, GameObject* screen, FeedController* c) {
 }
 
 // The farm screen: counters along the top, the pasture the animals stand on, the collect button, the
-// animal and food menus, and below them the kitchen's place. Built inactive.
+// animal and food menus, and below them the kitchen's place.
 GameObject* BuildFarmScene(Scene& scene, GameObject* parent, GameObject*& kitchen) {
+    // Left active: it wakes and builds its figures with the level side, and the view hides it after
+    // that first frame.
     GameObject* screen = LayoutKit::FullScreen(scene, parent, FarmLayouts::kSceneName);
-    screen->SetActive(false);
     // Opaque, so taps stop here instead of reaching the level screen beneath.
     LayoutKit::AddImage(screen, "", {0.55f, 0.78f, 0.4f, 1});
     auto* c = screen->AddComponent<FeedController>();
-    for (int type = 0; type < kTypes; ++type) c->animalPrefab[static_cast<size_t>(type)] = FarmLayouts::AnimalLayout(type);
+    for (int type = 0; type < kTypes; ++type)
+        c->animalPrefab[static_cast<size_t>(type)] = FarmLayouts::AnimalLayout(type);
 
     GameObject* bar = LayoutKit::Node(scene, screen, "TopBar", {720, 100}, {0, 570});
     ShopLayouts::BuildGoldFarm(scene, bar, {-230, 0});
@@ -344,7 +369,8 @@ GameObject* BuildFarmScene(Scene& scene, GameObject* parent, GameObject*& kitche
     LayoutKit::PictureNode(scene, room, "Icon", "farm_fence", {56, 50}, {-65, 0});
     auto* capacity = room->AddComponent<Capacity>();
     capacity->capacityText = LayoutKit::Label(scene, room, "Text", "0/1", 34, {100, 60}, {5, 0});
-    LayoutKit::MakeButton(scene, room, "AddButton", "", {48, 48}, {75, 0}, capacity, [capacity] { capacity->Add(); })
+    LayoutKit::MakeButton(scene, room, "AddButton", "", {48, 48}, {75, 0}, capacity,
+                          [capacity] { capacity->Add(); })
         ->GetComponent<engine::Image>()
         ->SetSprite("Add_icon");
 
@@ -355,8 +381,8 @@ GameObject* BuildFarmScene(Scene& scene, GameObject* parent, GameObject*& kitche
     GameObject* farm = LayoutKit::Node(scene, screen, FeedController::kFarmName, {0, 0}, {23, 153});
     farm->transform().SetLocalScale({kFarmScale, kFarmScale, 1});
 
-    engine::Button* collect =
-        LayoutKit::MakeButton(scene, screen, "CollectButton", "", {220, 64}, {0, 10}, c, [c] { c->Collect(); });
+    engine::Button* collect = LayoutKit::MakeButton(scene, screen, "CollectButton", "", {220, 64}, {0, 10}, c,
+                                                    [c] { c->Collect(); });
     RowLabel(scene, collect->gameObject(), "Caption", kCollectRow, 30, {200, 56}, {});
     collect->gameObject()->SetActive(false);
     c->collectButton = collect->gameObject();
@@ -394,13 +420,16 @@ void FarmLayouts::Register() {
     // The clips of every kind: walks and idles loop, the one-off poses last as long as they play.
     engine::SkeletonData animals;
     for (const char* loop :
-         {"chicken_setting", "chicken_stand", "chicken_hand_ani", "chicken_walk", "chicken_eat", "alpaca_come_back",
-          "alpaca_walk", "alpaca_walk_eat", "alpaca_eat", "cowsHangry", "cowsStand", "cowsWalk", "cowsStandEat",
-          "dog_hungry", "dog_happy", "dog_walk3", "dog_eat", "horse_hungry", "horse_stand", "horse_walk",
-          "horse_eat", "panda_hungry2", "panda_hungry3", "panda_walk", "sheepHangry", "sheepStand", "sheepWalk",
-          "sheepStandEat"})
+         {"chicken_setting",  "chicken_stand", "chicken_hand_ani", "chicken_walk", "chicken_eat",
+          "alpaca_come_back", "alpaca_walk",   "alpaca_walk_eat",  "alpaca_eat",   "cowsHangry",
+          "cowsStand",        "cowsWalk",      "cowsStandEat",     "dog_hungry",   "dog_happy",
+          "dog_walk3",        "dog_eat",       "horse_hungry",     "horse_stand",  "horse_walk",
+          "horse_eat",        "panda_hungry2", "panda_hungry3",    "panda_walk",   "sheepHangry",
+          "sheepStand",       "sheepWalk",     "sheepStandEat"})
         animals.AddAnimation(loop, 1.0f);
-    animals.AddAnimation("chicken_fly", 0.8f).AddAnimation("chicken_stand_up", 0.5f).AddAnimation("panda_hungry1", 1.2f);
+    animals.AddAnimation("chicken_fly", 0.8f)
+        .AddAnimation("chicken_stand_up", 0.5f)
+        .AddAnimation("panda_hungry1", 1.2f);
     engine::SkeletonData::Register(kAnimalSkeleton, std::move(animals));
     engine::SkeletonData hint;
     hint.AddAnimation("animation", 1.0f);
@@ -436,21 +465,24 @@ FarmItem* FarmLayouts::BuildFarmItem(Scene& scene, GameObject* tab) {
     item->sgGuide = Hint(scene, tab, "FarmGuide", "guide_hand", {60, 60}, {30, -30});
     item->textCountDown = LayoutKit::Label(scene, tab, "CountDown", "", 20, {128, 26}, {0, -46});
     item->textCountDown->gameObject()->SetActive(false);
-    if (auto* button = tab->GetComponent<engine::Button>()) button->AddListener(item, [item] { item->OnButtonFarmTaped(); });
+    if (auto* button = tab->GetComponent<engine::Button>())
+        button->AddListener(item, [item] { item->OnButtonFarmTaped(); });
     return item;
 }
 
-FeedIcon* FarmLayouts::BuildFeedIcon(Scene& scene, GameObject* parent, engine::Vector2 pos, std::function<void()> toFarm) {
+FeedIcon* FarmLayouts::BuildFeedIcon(Scene& scene, GameObject* parent, engine::Vector2 pos,
+                                     std::function<void()> toFarm) {
     Register();
     GameObject* root = LayoutKit::Node(scene, parent, "FeedIcon", {110, 110}, pos);
     root->SetActive(false);
     auto* icon = root->AddComponent<FeedIcon>();
     icon->mask = LayoutKit::PictureNode(scene, root, "Mask", "farm_icon_glow", {130, 130});
     icon->mask->SetActive(false);
-    engine::Button* button = LayoutKit::MakeButton(scene, root, "Button", "", {100, 100}, {}, icon, [icon, toFarm] {
-        icon->EnterFeedScene();
-        if (toFarm) toFarm();
-    });
+    engine::Button* button =
+        LayoutKit::MakeButton(scene, root, "Button", "", {100, 100}, {}, icon, [icon, toFarm] {
+            icon->EnterFeedScene();
+            if (toFarm) toFarm();
+        });
     button->GetComponent<engine::Image>()->SetSprite("icon_farm");
     icon->button = button;
     icon->icon = LayoutKit::PictureNode(scene, root, "Icon", FarmLayouts::AnimalSprite(0), {60, 60}, {0, 8});

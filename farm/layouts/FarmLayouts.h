@@ -37,8 +37,9 @@ public:
     // twenty texts for the others (empty list for the chicken).
     static const std::vector<std::string>& AnimalNames(int type);
 
-    // The farm view over the level screen, under parent (the level screen's canvas): hidden until the
-    // tab bar's views switch to the farm. Also puts the farm entry on the bar's farm tab.
+    // The farm view over the level screen, under parent (the level screen's canvas): its farm screen
+    // wakes with the level side and shows while the tab bar's views are on the farm. Also puts the farm
+    // entry on the bar's farm tab.
     static FarmView* BuildFarmView(engine::Scene& scene, engine::GameObject* parent, MapBottomItems* tabs);
     // The farm entry's hint, guiding hand and countdown on the farm tab's button object.
     static FarmItem* BuildFarmItem(engine::Scene& scene, engine::GameObject* tab);

@@ -52,7 +52,9 @@ TEST_F(AnimalTest, EachKindEatsForItsOwnTimeThenWandersOn) {
         float meal;
         const char* eating;
     };
-    const Case cases[] = {{0, 5.5f, "chicken_stand_up"}, {1, 2.5f, "sheepStandEat"}, {3, 2.5f, "cowsStandEat"},
+    const Case cases[] = {{0, 5.5f, "chicken_stand_up"},
+                          {1, 2.5f, "sheepStandEat"},
+                          {3, 2.5f, "cowsStandEat"},
                           {6, 2.5f, "panda_hungry3"}};
     SetOpenLevels(150);
     OpenFarm();

@@ -30,8 +30,9 @@ TEST_F(FarmCapacityTest, ExpansionPricesByFarmLevel) {
         int price;
         const char* label;
     };
-    const Case cases[] = {{0, 0, nullptr}, {1, 120, "120"},   {2, 250, "250"},   {3, 500, "500"},   {4, 1000, "1000"},
-                          {5, 1500, "1500"}, {6, 2000, "2000"}, {7, 3000, "3000"}, {8, 5000, "5000"}};
+    const Case cases[] = {{0, 0, nullptr},   {1, 120, "120"},   {2, 250, "250"},
+                          {3, 500, "500"},   {4, 1000, "1000"}, {5, 1500, "1500"},
+                          {6, 2000, "2000"}, {7, 3000, "3000"}, {8, 5000, "5000"}};
     OpenFarm();
     PanelFarmCapacity* panel = OpenExpand();
     ASSERT_NE(panel, nullptr);

@@ -82,20 +82,26 @@ TEST_F(FarmFaultsTest, RewardAnimalsAreSavedAtOnceAndPlacedWhenTheFarmHasRoom) {
     EXPECT_EQ(Figures(2).size(), 1u);
 }
 
-TEST_F(FarmFaultsTest, AFeedVideoBeforeTheFarmExistsWaitsForTheFarm) {
-    // A farm made in an earlier run, with its chicken hungry; this run has not opened it yet.
+TEST_F(FarmFaultsTest, AFeedVideoBeforeTheFarmStandsWaitsForTheFarm) {
+    // A farm made in an earlier run, with its chicken hungry; the video is granted before this run's
+    // farm has woken.
+    std::vector<engine::Transform*> roots = game->scene().roots();
+    for (engine::Transform* root : roots) game->scene().DestroyImmediate(root->gameObject());
+    game->Frames(1);
+    ASSERT_EQ(FeedController::instance.Get(), nullptr);
     store().SetInt(FeedController::kEnterFarmKey, 1);
     store().SetInt(FeedController::kAutoFeedKey, 1);
-    DataManager::ChangeAniCount(0, 1);
-    ASSERT_EQ(FeedController::instance.Get(), nullptr);
-    SystemNotify::videoBonusType = static_cast<int>(VideoBonusType::Feed) + 0;
-    game->android().SendMessage(SystemNotify::kNotifyVideoWatched, "");
-    game->Frames(2);
+    store().SetInt("Animal0Count", 1);
+    DataManager::SetAnimalHungry(0, 0, true);
+    FeedController::FeedByVideo(0);
     EXPECT_EQ(FeedController::videoFeed.values(), std::vector<int>{0});
-    OpenFarm();
+    Restart();
     EXPECT_TRUE(FeedController::videoFeed.empty());
+    ASSERT_EQ(Figures(0).size(), 1u);
     EXPECT_EQ(Figures(0)[0]->GetAnimalStatus(), AnimalStatus::Producing);
     EXPECT_EQ(store().GetInt("feed_times0"), 1);
+    OpenFarm();
+    SystemNotify::videoBonusType = static_cast<int>(VideoBonusType::Feed) + 0;
 
     // With the farm standing the video feeds at once; with nothing hungry it changes nothing.
     game->MoveClock(1440 * 60.0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "composition/GameScene.h"
 #include "economy/CardGold.h"
 #include "economy/LivesModel.h"
 #include "economy/SystemNotify.h"
@@ -21,7 +22,6 @@
 #include "farm/PanelAnimal.h"
 #include "foundation/BoardTouch.h"
 #include "foundation/DataManager.h"
-#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/SceneMngr.h"
@@ -119,9 +119,9 @@ protected:
     }
     int SoundsNamed(const std::string& part) const {
         const auto& calls = game->audio().calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&part](const engine::AudioCall& c) {
-            return c.name.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            calls.begin(), calls.end(),
+            [&part](const engine::AudioCall& c) { return c.name.find(part) != std::string::npos; }));
     }
     bool ToastShown() const {
         UIBasePanel* tips = UIManager::Instance().GetPanel(UIPanelType::UITips);

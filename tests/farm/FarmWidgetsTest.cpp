@@ -18,7 +18,9 @@ using farmtest::FarmFixture;
 class FarmWidgetsTest : public FarmFixture {
 protected:
     FarmItem* Entry() {
-        return game->scene().Find("/Level/LevelCanvas/MapBottomItems/Tabs/TabFarm", true)->GetComponent<FarmItem>();
+        return game->scene()
+            .Find("/Level/LevelCanvas/MapBottomItems/Tabs/TabFarm", true)
+            ->GetComponent<FarmItem>();
     }
     static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 };
@@ -61,8 +63,24 @@ TEST_F(FarmWidgetsTest, TheFarmEntryShowsItsHintHandAndCountdown) {
     EXPECT_FALSE(Shown(Entry()->sgGuide));
 }
 
-TEST_F(FarmWidgetsTest, TheFarmEntryWaitsForTheFarm) {
+TEST_F(FarmWidgetsTest, TheEntryPointsTheWayBeforeTheFarmWasEverOpened) {
+    // Announced, never opened: the hand and the ready hint of the free chicken show on the level screen.
     FarmItem* entry = Entry();
+    game->Advance(1.0);
+    EXPECT_TRUE(Shown(entry->sgGuide));
+    EXPECT_TRUE(Shown(entry->sgTip));
+    EXPECT_FALSE(Shown(entry->textCountDown));
+}
+
+TEST_F(FarmWidgetsTest, TheEntryDoesNothingWithoutAFarm) {
+    engine::GameObject* holder = game->scene().CreateObject("Holder");
+    engine::GameObject* canvas = LayoutKit::CanvasRoot(game->scene(), holder, "Canvas", "Default", 0);
+    engine::GameObject* tab = LayoutKit::Node(game->scene(), canvas, "Tab", {128, 120});
+    std::vector<engine::Transform*> roots = game->scene().roots();
+    for (engine::Transform* root : roots)
+        if (root->gameObject() != holder) game->scene().DestroyImmediate(root->gameObject());
+    ASSERT_EQ(FeedController::instance.Get(), nullptr);
+    FarmItem* entry = FarmLayouts::BuildFarmItem(game->scene(), tab);
     game->Advance(2.0);
     EXPECT_FALSE(Shown(entry->sgTip));
     EXPECT_FALSE(Shown(entry->sgGuide));
@@ -110,13 +128,14 @@ TEST_F(FarmWidgetsTest, TheMapFarmIconWorksFromNineOpenLevelsAndPulsesOnRequest)
     EXPECT_FALSE(icon->icon->activeSelf());
     EXPECT_FALSE(icon->mask->activeSelf());
 
-    // Its hint follows the farm once the farm exists.
+    // Its hint follows the farm: the free chicken is ready, then fed.
     auto* tip = icon->GetComponent<FarmTip>();
     game->Frames(1);
-    EXPECT_FALSE(tip->objTips->activeSelf());
-    OpenFarm();
-    game->Frames(1);
     EXPECT_TRUE(tip->objTips->activeSelf());
+    farm().Collect();
+    farm().DoFeed(0);
+    game->Frames(1);
+    EXPECT_FALSE(tip->objTips->activeSelf());
 }
 
 TEST_F(FarmWidgetsTest, TheAnimalPanelShowsItsTypeAndBuysAndSells) {
@@ -129,7 +148,8 @@ TEST_F(FarmWidgetsTest, TheAnimalPanelShowsItsTypeAndBuysAndSells) {
     EXPECT_EQ(panel->buyPrice->text(), "250");
     EXPECT_EQ(panel->sellPrice->text(), "83");
     EXPECT_EQ(panel->animalCountText->text(), "x0");
-    for (size_t i = 0; i < panel->objAnimals.size(); ++i) EXPECT_EQ(panel->objAnimals[i]->activeSelf(), i == 6);
+    for (size_t i = 0; i < panel->objAnimals.size(); ++i)
+        EXPECT_EQ(panel->objAnimals[i]->activeSelf(), i == 6);
     panel->Sell();  // none owned: nothing
     EXPECT_EQ(CardGold::Count(), 0);
 

@@ -12,17 +12,16 @@ using farmtest::FarmFixture;
 
 class FeedControllerTest : public FarmFixture {};
 
-TEST_F(FeedControllerTest, TheFarmTabCreatesTheFarmOnceAndTheFreeChickenIsReadyAtOnce) {
-    EXPECT_EQ(FeedController::instance.Get(), nullptr);
-    EXPECT_FALSE(FarmShown());
-    OpenFarm();
+TEST_F(FeedControllerTest, TheFarmWakesUnseenAtLaunchAndItsFreeChickenIsReadyAtOnce) {
     ASSERT_NE(FeedController::instance.Get(), nullptr);
-    EXPECT_TRUE(FarmShown());
+    EXPECT_FALSE(FarmShown());
     EXPECT_EQ(DataManager::GetAniCount(0), 1);
     EXPECT_EQ(store().GetInt(FeedController::kEnterFarmKey), 1);
     EXPECT_EQ(store().GetInt(FeedController::kAutoFeedKey), 1);
     ASSERT_EQ(Figures(0).size(), 1u);
     EXPECT_EQ(Figures(0)[0]->GetAnimalStatus(), AnimalStatus::Collect);
+    OpenFarm();
+    EXPECT_TRUE(FarmShown());
     game->Advance(1.1);
     EXPECT_TRUE(farm().collectButton->activeSelf());
 
@@ -152,9 +151,9 @@ TEST_F(FeedControllerTest, FoodAndAnimalsUnlockByOpenLevels) {
         bool foodOpen;
     };
     const Case cases[] = {
-        {1, 0, true, true},    {19, 1, false, false}, {20, 1, true, true},  {39, 3, false, false},
-        {40, 3, false, true},  {50, 3, true, true},   {99, 6, false, false}, {100, 6, false, true},
-        {150, 6, true, true},
+        {1, 0, true, true},    {19, 1, false, false}, {20, 1, true, true},
+        {39, 3, false, false}, {40, 3, false, true},  {50, 3, true, true},
+        {99, 6, false, false}, {100, 6, false, true}, {150, 6, true, true},
     };
     OpenFarm();
     for (const Case& c : cases) {
