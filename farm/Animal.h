@@ -1,8 +1,6 @@
 #pragma once
-// One animal on the farm: its figure works out the animal's state from the saved keys, wanders over the
-// farm area with the animation its state asks for, eats when fed, sends a coin to the farm's counter when
-// collected and opens the animal panel when tapped. The chicken is this class; the other kinds override
-// the wandering and the eating.
+// The figure of one farm animal: its state from the saved keys, wandering and eating by state, the coin of
+// a collection and the tap to its panel. The chicken is this class; the other kinds override two steps.
 #include <string>
 #include <vector>
 

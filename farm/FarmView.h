@@ -1,8 +1,6 @@
 #pragma once
-// The farm tab's view on the level screen: shows the farm screen while the level side's views are on
-// the farm and hides it otherwise. The farm screen wakes with the level side at launch, unseen, so the
-// level screen's farm entry can point the way to it before the player has ever opened it. The farm
-// screen holds the kitchen's view too, in its child container `kitchen`.
+// The farm tab's view on the level screen: shows the farm screen (and the kitchen in it) exactly while
+// the level side's views are on the farm tab.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -21,9 +19,11 @@ public:
     // ---- Set in the layout ----
     // The animator that switches the level side's views (the tab bar's).
     engine::Ref<engine::Animator> views;
-    // The farm screen, with the farm controller on it.
+    // The farm screen, with the farm controller on it. It wakes with the level side at launch, unseen, so
+    // the farm entry of the tab bar can point the way to it before the player has ever opened it.
     engine::Ref<engine::GameObject> farmScene;
-    // Where the kitchen's view stands on the farm screen; it shows and hides with the farm.
+    // Where the kitchen's view stands on the farm screen (the object "Kitchen" between the farm's menus
+    // and the tab bar); it wakes, shows and hides with the farm screen.
     engine::Ref<engine::GameObject> kitchen;
 
     bool FarmShown() const;

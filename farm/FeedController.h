@@ -1,7 +1,6 @@
 #pragma once
-// The farm screen's controller: the farm's rule tables, one figure for every saved animal, the animal and
-// food menus, buying, selling, feeding and collecting, the reward animals other features grant, and the
-// answers the farm widgets of the level screen ask for.
+// The farm screen's controller: the farm's rules and menus, one figure per saved animal, buying, selling,
+// feeding, collecting, reward animals, and the answers the farm widgets elsewhere ask for.
 #include <array>
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
-// A list of small integers that lives in the saved store under one key, written at every change, so a
-// grant waiting in it survives the app being closed. Reads go to the store each time: the saved list is
-// the only copy.
+// A list of integers kept in the saved store under one key and written at every change, so a grant
+// waiting in it survives the app being closed; the saved list is the only copy.
 #include <string>
 #include <vector>
 

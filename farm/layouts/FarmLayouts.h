@@ -1,7 +1,6 @@
 #pragma once
-// The farm's screens and pieces: the farm view on the level side's farm tab (with the place the kitchen
-// view attaches to), the animal figures and their flying coin, the animal and expand panels, the farm
-// entry on the tab bar and the endless map's farm icon.
+// The farm's layouts: the farm view on the farm tab (with the kitchen's place), the animal figures and
+// their coin, the animal and expand panels, the farm entry on the tab bar and the map's farm icon.
 #include <functional>
 #include <string>
 
