@@ -54,7 +54,7 @@ constexpr int kCollectRow = 47;
 constexpr int kBuyRow = 163;
 
 // The farm area is drawn this much larger than its own units.
-constexpr float kFarmScale = 1.5f;
+constexpr float kFarmScale = 1.35f;
 constexpr float kFigureSize = 80;
 
 // Types 1 to 6 in price order: sheep, dog, cow, horse, alpaca, panda.
@@ -378,7 +378,7 @@ GameObject* BuildFarmScene(Scene& scene, GameObject* parent, GameObject*& kitche
     LayoutKit::AddImage(pasture, "farm_pasture")->SetRaycastTarget(false);
     RowLabel(scene, pasture, "Title", kFarmRow, 30, {300, 40}, {-220, 195});
     // The figures' container: the farm area's middle over the pasture's, drawn larger.
-    GameObject* farm = LayoutKit::Node(scene, screen, FeedController::kFarmName, {0, 0}, {23, 153});
+    GameObject* farm = LayoutKit::Node(scene, screen, FeedController::kFarmName, {0, 0}, {21, 148});
     farm->transform().SetLocalScale({kFarmScale, kFarmScale, 1});
 
     engine::Button* collect = LayoutKit::MakeButton(scene, screen, "CollectButton", "", {220, 64}, {0, 10}, c,
