@@ -15,6 +15,7 @@
 #include "economy/layouts/StoreLayouts.h"
 #include "economy/layouts/SystemNotifyLayout.h"
 #include "economy/layouts/VideoLayouts.h"
+#include "farm/layouts/FarmLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
 #include "map/UIMap.h"
@@ -133,6 +134,9 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
 
     // The level screen itself, over the scenery and under the title overlay.
     TabLayouts::BuildIcons(scene, scene.CreateFromLayout(Menu::kLayoutName, canvas), tabs);
+    // The farm tab's view covers the level screen; the tab bar stays in front of it.
+    FarmLayouts::BuildFarmView(scene, canvas, tabs);
+    bottomItems->transform().SetAsLastSibling();
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
@@ -243,6 +247,7 @@ void GameScene::RegisterResources() {
     PopupLayouts::Register();
     PiggyLayouts::Register();
     ChestLayouts::Register();
+    FarmLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();
