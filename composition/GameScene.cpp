@@ -7,16 +7,19 @@
 #include "boosters/layouts/StreakLayouts.h"
 #include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
+#include "economy/layouts/GiftPackLayouts.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/StoreLayouts.h"
 #include "economy/layouts/SystemNotifyLayout.h"
 #include "economy/layouts/VideoLayouts.h"
+#include "farm/FarmView.h"
+#include "farm/layouts/FarmLayouts.h"
 #include "farm/layouts/FlowerLayouts.h"
 #include "farm/layouts/KitchenLayouts.h"
 #include "localization/PanelLanguage.h"
-#include "map/MapBottomItems.h"
 #include "map/Menu.h"
 #include "map/UIMap.h"
 #include "map/layouts/EndLayouts.h"
@@ -26,6 +29,8 @@
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/MapRewardLayouts.h"
+#include "rewards/layouts/PinballLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -134,15 +139,11 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* menu = scene.CreateFromLayout(Menu::kLayoutName, canvas);
     TabLayouts::BuildIcons(scene, menu, tabs);
     KitchenLayouts::BuildOrderIcon(scene, menu, {290, -445});
-    // The farm tab, between the level screen's top bar and the tab bar, with the kitchen's counter along
-    // its foot; the kitchen's hearts fly to the lives counter.
-    GameObject* farmTab = LayoutKit::Node(scene, canvas, "FarmTab", {720, 1020}, {0, 10});
-    LayoutKit::Picture(farmTab, "", {0.55f, 0.78f, 0.4f, 1});
-    GameObject* counter = LayoutKit::Node(scene, farmTab, "Kitchen", {720, 290}, {0, -365});
-    engine::Transform* lives = menu->transform().Find("TopBar/Lives");
-    KitchenLayouts::BuildKitchen(scene, counter, lives ? lives->gameObject() : nullptr);
-    farmTab->SetActive(false);
-    tabs->farmView = farmTab;
+    // The farm tab's view covers the level screen; the tab bar stays in front of it. The kitchen's
+    // counter stands where the farm screen keeps it.
+    FarmView* farm = FarmLayouts::BuildFarmView(scene, canvas, tabs);
+    if (engine::GameObject* counter = farm->kitchen) KitchenLayouts::BuildKitchen(scene, counter);
+    bottomItems->transform().SetAsLastSibling();
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
@@ -241,14 +242,19 @@ void GameScene::RegisterResources() {
     RewardLayouts::Register();
     ShopLayouts::Register();
     StoreLayouts::Register();
+    OfferLayouts::Register();
+    GiftPackLayouts::Register();
     VideoLayouts::Register();
     RateLayouts::Register();
     WheelLayouts::Register();
     JackpotLayouts::Register();
+    PinballLayouts::Register();
+    TaskLayouts::Register();
     TabLayouts::Register();
     PopupLayouts::Register();
     PiggyLayouts::Register();
     ChestLayouts::Register();
+    FarmLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 #include "foundation/MonoSingleton.h"
 
 class CookScene : public MonoSingleton<CookScene> {
@@ -36,9 +37,20 @@ public:
     engine::Ref<engine::GameObject> endPos;
     std::vector<engine::Vector3> fallPos;
 
+    // The kitchen's own lives counter, where the hearts land (may be missing). It counts the lives
+    // without the hearts still on their way, so it rises as each one lands.
+    engine::Ref<engine::Text> livesText;
+    static constexpr const char* kLivesCall = "ShowLives";
+
     // The hearts the last cooking paid; the flight shows them. The lives themselves are saved with the
     // cooking, so the flight only shows what was paid.
     int paidHearts = 0;
+    // Hearts paid and not landed yet.
+    int heartsOnTheWay = 0;
+
+    // A cooking has paid these lives; the counter holds back until their hearts land.
+    void Paid(int hearts);
+    void ShowLives();
 
     void CookMenu();
     void CookBag();
@@ -46,6 +58,7 @@ public:
     void AddStrengthAni();
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void FlyHeart(int i);

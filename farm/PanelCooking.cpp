@@ -140,7 +140,7 @@ void PanelCooking::DoCooking() {
     // The lives, the order and the stock are saved before anything moves; the sequence only shows them.
     const int lives = Cooking::Cook(dish, CookScene::bonusIndex, completedOrder ? orderIndex : 0);
     if (lives == 0) return;
-    if (CookScene* kitchen = CookScene::Instance()) kitchen->paidHearts = lives;
+    if (CookScene* kitchen = CookScene::Instance()) kitchen->Paid(lives);
     PanelManager* panels = PanelManager::instance;
     if (panels) {
         panels->OnLoadScene();

@@ -96,7 +96,6 @@ void MapBottomItems::RefreshContent() {
     const int open = LevelDataManager::Instance().OpenLevelsCount();
     SetUsable(buttonFlowers, open >= kFlowerOpenLevel);
     SetUsable(buttonFarms, open >= kFarmOpenLevel);
-    if (engine::GameObject* farm = farmView) farm->SetActive(currentFocus == kFarm);
     for (int i = 0; i < kTabCount; ++i) {
         const bool selected = i == currentFocus;
         engine::GameObject* on = objItemsSelected[static_cast<size_t>(i)].Get();

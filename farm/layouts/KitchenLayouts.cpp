@@ -133,13 +133,17 @@ GameObject* BuildKitchenView(Scene& scene, GameObject* parent) {
     GameObject* pot = LayoutKit::PictureNode(scene, root, "Pot", "kitchen_pot", {210, 170}, {-110, -25});
     kitchen->potAni = pot->AddComponent<engine::SkeletonAnimation>(KitchenLayouts::kPotSkeleton);
 
-    RowButton(scene, root, "MenuButton", kMenuRow, {180, 90}, {255, 60}, kitchen,
+    RowButton(scene, root, "MenuButton", kMenuRow, {180, 90}, {255, 25}, kitchen,
               [kitchen] { kitchen->CookMenu(); });
-    RowButton(scene, root, "BagButton", kBackpackRow, {180, 90}, {255, -60}, kitchen,
+    RowButton(scene, root, "BagButton", kBackpackRow, {180, 90}, {255, -85}, kitchen,
               [kitchen] { kitchen->CookBag(); });
 
     kitchen->heart = KitchenLayouts::kHeartLayout;
-    kitchen->endPos = LayoutKit::Node(scene, root, "EndPos", {10, 10}, {-330, 140});
+    // The kitchen's lives counter at the top corner, where the hearts land.
+    GameObject* counter = LayoutKit::PictureNode(scene, root, "Lives", "Lives_icon", {64, 64}, {305, 112});
+    counter->GetComponent<engine::Image>()->SetColor(kHeartTint);
+    kitchen->livesText = LayoutKit::Label(scene, counter, "Count", "0", 30, {64, 64});
+    kitchen->endPos = counter;
     kitchen->fallPos = {{-200, -80, 0}, {-110, -110, 0}, {-20, -95, 0}, {70, -110, 0}, {160, -80, 0}};
 
     // The material bag waits out of sight beyond the left edge until materials fly into it.

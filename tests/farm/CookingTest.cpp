@@ -261,6 +261,8 @@ TEST_F(CookingTest, TheSequencePlaysAfterTheSaveAndTheHeartsOnlyShowWhatWasPaid)
     p->DoCooking();
 
     EXPECT_EQ(Lives(), 3);
+    // The kitchen's counter holds back the lives whose hearts have not landed yet.
+    EXPECT_EQ(kitchen->livesText->text(), "1");
     EXPECT_EQ(kitchen->potAni->CurrentAnimationName(), "oppen");
     const auto effects = [this] {
         int n = 0;
@@ -290,8 +292,13 @@ TEST_F(CookingTest, TheSequencePlaysAfterTheSaveAndTheHeartsOnlyShowWhatWasPaid)
     EXPECT_EQ(hearts(), 0);
     harness.Advance(0.15);
     EXPECT_EQ(hearts(), 2);
-    harness.Advance(5);
+    harness.Advance(3.6);
+    EXPECT_EQ(kitchen->livesText->text(), "1");
+    harness.Advance(0.3);
+    EXPECT_EQ(kitchen->livesText->text(), "2");
+    harness.Advance(1.1);
     EXPECT_EQ(hearts(), 0);
+    EXPECT_EQ(kitchen->livesText->text(), "3");
     EXPECT_EQ(Lives(), 3);
 }
 

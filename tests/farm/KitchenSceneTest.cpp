@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kFarmTab = "/Level/LevelCanvas/MapBottomItems/Tabs/TabFarm";
-constexpr const char* kKitchen = "/Level/LevelCanvas/FarmTab/Kitchen/CookScene";
+constexpr const char* kKitchen = "/Level/LevelCanvas/FarmView/FarmScene/Kitchen/CookScene";
 
 class KitchenSceneTest : public maptest::LevelScreenFixture {
 protected:
@@ -62,9 +62,13 @@ TEST_F(KitchenSceneTest, FrenchFriesCookedFromTheFarmTabRaiseTheLives) {
     ASSERT_TRUE(game->PressButton("/PopupCanvas/PanelManager/Cooking/Panel/CookButton"));
     EXPECT_EQ(TopStackPanel(), "");
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), 3);
+    // The kitchen's counter rises when the heart lands, the life itself is saved already.
+    engine::Text* counter = Find(std::string(kKitchen) + "/Lives/Count")->GetComponent<engine::Text>();
+    EXPECT_EQ(counter->text(), "2");
     EXPECT_TRUE(DataManager::GetOrderStatus(1));
     game->Advance(10);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), 3);
+    EXPECT_EQ(counter->text(), "3");
     // Taps are back once the grant popup has closed.
     EXPECT_TRUE(BoardTouch::CanTouch());
     EXPECT_EQ(Find("/Level/LevelCanvas/Menu/TopBar/Lives/Icon/Count")->GetComponent<engine::Text>()->text(),
@@ -79,6 +83,8 @@ TEST_F(KitchenSceneTest, AnOrdersCookButtonSwitchesToTheFarmTab) {
     ASSERT_EQ(list->slot.size(), 3u);
     // Roast Chicken is still locked at 11 open levels; its order leads to its cooking panel all the same.
     list->slot[2]->GoToCooking();
+    // The farm screen shows once the views have switched.
+    game->Advance(0.6);
     auto* tabs = Find("/Level/LevelCanvas/MapBottomItems")->GetComponent<MapBottomItems>();
     EXPECT_EQ(tabs->CurrentFocus(), MapBottomItems::kFarm);
     EXPECT_TRUE(Find(kKitchen)->activeInHierarchy());
