@@ -264,6 +264,7 @@ void App::RunFrames() {
         loop_->Step(dt);
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
+        if (loop_->quitRequested()) break;
 
         // Holds the frame to the target rate where vsync does not (or the display is faster).
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;

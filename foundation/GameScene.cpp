@@ -8,6 +8,7 @@
 #include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
+#include "economy/layouts/PromoLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/StoreLayouts.h"
@@ -126,6 +127,7 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
 
     // The level screen itself, over the scenery and under the title overlay.
     TabLayouts::BuildIcons(scene, scene.CreateFromLayout(Menu::kLayoutName, canvas), tabs);
+    PromoLayouts::BuildLevelSide(scene, canvas);
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
@@ -234,6 +236,7 @@ void GameScene::RegisterResources() {
     PopupLayouts::Register();
     PiggyLayouts::Register();
     ChestLayouts::Register();
+    PromoLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();
@@ -268,6 +271,7 @@ void GameScene::Build(Scene& scene) {
     // Where the coins of an opened chest land: at the coin counter, on a canvas that is always active so
     // a shower running when the player leaves the level screen still pays.
     ChestLayouts::BuildGemEndPos(scene, popups, {-90, 570}, {0, -570});
+    GameObject* ads = PromoLayouts::BuildBottomAds(scene);
     engine::Image* fadeImage = nullptr;
     GameObject* fade = BuildFade(scene, fadeImage);
 
@@ -286,7 +290,7 @@ void GameScene::Build(Scene& scene) {
     groups->levelGo = {level};
     groups->playGo = {stackPanels, game};
 
-    for (GameObject* root : {camera, manager, level, game, popups, fade}) root->SetActive(true);
+    for (GameObject* root : {camera, manager, level, game, popups, ads, fade}) root->SetActive(true);
     // The board side wakes with the rest of the scene, so its creation steps (the board controller's
     // start-up work among them) run at launch, before SceneManager fixes the scene kind; then it is
     // put away until the first switch to the board.

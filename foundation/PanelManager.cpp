@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/PanelRate.h"
+#include "economy/UIBigAd.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,8 @@ void PanelManager::Awake() {
 }
 
 void PanelManager::Update() {
+    // An open big advert in front takes the press for itself.
+    if (UIBigAd::TakeBackKey()) return;
     if (TakeBackKey()) OnBackKey();
 }
 

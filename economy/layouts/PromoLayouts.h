@@ -1,0 +1,23 @@
+#pragma once
+// The promotion views' layouts: the bottom bar with its icon row on a canvas of its own, the left ad
+// and the more-games control on the level screen, the start ad on the title overlay, and the panels
+// UIBigAd, UIMoreGames (second framework) and MoreGame (stack framework).
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+class PromoLayouts {
+public:
+    static constexpr const char* kBottomAdsController = "BottomAds";
+    static constexpr const char* kAdCanvasName = "AdCanvas";
+    static constexpr int kIconCount = 5;
+    static constexpr int kMoreEntries = 5;
+
+    // Safe to call more than once.
+    static void Register();
+    // The bar's own canvas, a root of the scene between the popups and the fade; built switched off.
+    static engine::GameObject* BuildBottomAds(engine::Scene& scene);
+    // The left ad and the more-games control on the level screen's canvas.
+    static void BuildLevelSide(engine::Scene& scene, engine::GameObject* canvas);
+    // The start ad on the title overlay's body.
+    static engine::GameObject* BuildStartAd(engine::Scene& scene, engine::GameObject* parent);
+};
