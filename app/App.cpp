@@ -20,6 +20,8 @@
 #include "engine/core/Loop.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
@@ -206,17 +208,23 @@ int App::Run() {
     if (!options_.openPanel.empty()) {
         // After the first frame, once every object of the scene has started.
         engine::Loop& loop = *loop_;
-        loop.Post([&loop, name = options_.openPanel] {
-            loop.Post([name] {
-                // A stack panel by its name, else a popup of the second framework.
-                const auto popup = ParseUIPanelType(name);
-                if (!ParsePanelType(name) && popup) {
-                    UIManager::Instance().OpenPanel(*popup);
-                    return;
-                }
-                if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
-            });
-        });
+        auto open = [name = options_.openPanel] {
+            // A stack panel by its name, else a popup of the second framework.
+            const auto popup = ParseUIPanelType(name);
+            if (!ParsePanelType(name) && popup) {
+                UIManager::Instance().OpenPanel(*popup);
+                return;
+            }
+            if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
+        };
+        if (options_.openPanelDelay > 0) {
+            // Later, for panels that show what downloads bring (the promotion lists).
+            engine::GameObject* timer = loop.scene().CreateObject("OpenPanelTimer");
+            timer->AddComponent<engine::Component>()->Invoke("OpenPanel", static_cast<float>(options_.openPanelDelay),
+                                                             open);
+        } else {
+            loop.Post([&loop, open] { loop.Post(open); });
+        }
     }
     if (options_.level > 0) {
         // Development: straight to the board with this level, once the scene has started.

@@ -129,9 +129,9 @@ MoreAdContent::Views BuildMoreList(Scene& scene, GameObject* body, const engine:
     MoreAdContent::Views v;
     RowLabel(scene, body, "Title", kMoreGamesRow, 44, {500, 70}, {0, 420}, kInk);
     v.count = CountBadge(scene, body, {200, 420});
-    const Vector2 positions[PromoLayouts::kMoreEntries] = {{0, 210}, {-150, -40}, {150, -40}, {-150, -290},
-                                                           {150, -290}};
-    const Vector2 sizes[PromoLayouts::kMoreEntries] = {{560, 250}, {260, 170}, {260, 170}, {260, 170},
+    const Vector2 positions[PromoLayouts::kMoreEntries] = {{0, 230}, {-150, -50}, {150, -50}, {-150, -300},
+                                                           {150, -300}};
+    const Vector2 sizes[PromoLayouts::kMoreEntries] = {{520, 220}, {260, 170}, {260, 170}, {260, 170},
                                                        {260, 170}};
     for (int i = 0; i < PromoLayouts::kMoreEntries; ++i) {
         GameObject* entry = LayoutKit::Node(scene, body, "Entry" + std::to_string(i),
