@@ -26,14 +26,16 @@
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Random.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIPanelType.h"
+#include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
+#include "map/UIMap.h"
 
 namespace {
 
@@ -209,7 +211,12 @@ int App::Run() {
         // After the first frame, once every object of the scene has started.
         engine::Loop& loop = *loop_;
         auto open = [name = options_.openPanel] {
-            // A stack panel by its name, else a popup of the second framework.
+            // The endless map by its screen's name, a stack panel by its name, else a popup of the
+            // second framework.
+            if (name == UIMap::kLayoutName) {
+                if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                return;
+            }
             const auto popup = ParseUIPanelType(name);
             if (!ParsePanelType(name) && popup) {
                 UIManager::Instance().OpenPanel(*popup);

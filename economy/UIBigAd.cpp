@@ -4,17 +4,11 @@
 #include "economy/BottomAds.h"
 #include "economy/SystemPorting.h"
 #include "engine/core/Loop.h"
-#include "engine/input/Input.h"
 #include "engine/store/Preferences.h"
 #include "foundation/AudioManager.h"
 #include "foundation/LevelDataManager.h"
+#include "foundation/PanelManager.h"
 #include "foundation/UIManager.h"
-
-namespace {
-// The frame whose back key the advert has handled, so the key is acted on once.
-std::uint64_t backKeyFrame = 0;
-const engine::Loop* backKeyLoop = nullptr;
-}  // namespace
 
 bool UIBigAd::TryToShow(bool isShowExit) {
     isShowExitButton = isShowExit;
@@ -34,8 +28,6 @@ bool UIBigAd::TryToShow(bool isShowExit) {
 void UIBigAd::ResetRun() {
     isShowExitButton = false;
     trySHowTimes = 0;
-    backKeyFrame = 0;
-    backKeyLoop = nullptr;
 }
 
 void UIBigAd::OnEnter() {
@@ -53,19 +45,8 @@ void UIBigAd::OnCloseAnimationFinshied() {
 }
 
 void UIBigAd::Update() {
-    TakeBackKey();
-}
-
-bool UIBigAd::TakeBackKey() {
-    engine::Loop* loop = engine::Loop::Current();
-    if (!loop || !loop->input().GetKeyDown(engine::Key::Escape)) return false;
-    if (backKeyLoop == loop && backKeyFrame == loop->frameCount()) return true;
-    UIBigAd* panel = Instance();
-    if (!panel || !panel->isActive || !panel->gameObject()->activeInHierarchy()) return false;
-    backKeyLoop = loop;
-    backKeyFrame = loop->frameCount();
-    panel->OnCloseAnimationFinshied();
-    return true;
+    // Where the stack framework's manager has not taken this frame's press already.
+    if (isActive && PanelManager::TakeBackKey()) OnBackKey();
 }
 
 void UIBigAd::OnButtonDownloadTaped() {

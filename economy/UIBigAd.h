@@ -1,8 +1,6 @@
 #pragma once
 // The full-screen big advert of the second panel framework: one picture of the maker's other games
 // with its download control; its exit layout adds quit and cancel and confirms leaving the game.
-#include <cstdint>
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -33,8 +31,8 @@ public:
     void OnButtonDownloadTaped();
     void OnButtonExitTaped();
 
-    // The back key of this frame goes to an open big advert first: it closes the advert once and
-    // belongs to it for the rest of the frame, so the stack panel beneath (the settings) does not close
-    // on the same press. True when this frame's key went to the advert.
-    static bool TakeBackKey();
+    // The back key closes the advert at once, without its close animation, and is then spent: the
+    // settings panel beneath stays open.
+    bool AnswersBackKey() const override { return true; }
+    void OnBackKey() override { OnCloseAnimationFinshied(); }
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/PanelRate.h"
-#include "economy/UIBigAd.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
@@ -13,6 +11,7 @@
 #include "foundation/BoardTouch.h"
 #include "foundation/PanelPause.h"
 #include "foundation/SceneMngr.h"
+#include "foundation/UIManager.h"
 
 void PanelManager::Awake() {
     instance = this;
@@ -25,8 +24,13 @@ void PanelManager::Awake() {
 }
 
 void PanelManager::Update() {
-    // An open big advert in front takes the press for itself.
-    if (UIBigAd::TakeBackKey()) return;
+    // A popup of the second framework in front that answers the back key has the press to itself, so
+    // one press never also closes the stack panel beneath it.
+    UIBasePanel* popup = UIManager::Instance().TopPanel();
+    if (popup && popup->isActive && popup->AnswersBackKey() && popup->gameObject()->activeInHierarchy()) {
+        if (TakeBackKey()) popup->OnBackKey();
+        return;
+    }
     if (TakeBackKey()) OnBackKey();
 }
 
@@ -51,7 +55,7 @@ void PanelManager::OnBackKey() {
     // The rate-us panel stays up until the player answers it. The panel kind's slot counts too, so a
     // stand-in built for that kind behaves the same.
     PanelBase* top = TopPanel();
-    if (dynamic_cast<PanelRate*>(top)) return;
+    if (top && top->StaysOnBackKey()) return;
     auto rate = panelList.find(PanelType::UIRateUS);
     if (rate != panelList.end() && rate->second == top) return;
     ExitPanel();

@@ -16,12 +16,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/GameScene.h"
 #include "foundation/PanelType.h"
 #include "foundation/UIPanelType.h"
 #include "foundation/layouts/LayoutKit.h"
@@ -43,8 +41,6 @@ constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kBarColour{0.16f, 0.2f, 0.3f, 0.92f};
 const engine::Color kNewRed{0.9f, 0.2f, 0.2f, 1};
 const engine::Color kGreen{0.3f, 0.72f, 0.3f, 1};
-// The more-games canvas sorts above the popups and below the fade.
-constexpr int kAdCanvasOrder = 150;
 
 void Anchor(GameObject* object, Vector2 anchor, Vector2 pos) {
     auto* rect = object->GetComponent<engine::RectTransform>();
@@ -200,17 +196,9 @@ void PromoLayouts::Register() {
     Scene::RegisterLayout(std::string(PanelTypeName(PanelType::MoreGame)), BuildPanelMoreGame);
 }
 
-GameObject* PromoLayouts::BuildBottomAds(Scene& scene) {
+GameObject* PromoLayouts::BuildBottomAds(Scene& scene, GameObject* canvas) {
     RegisterBarController();
-    GameObject* canvasRoot = scene.CreateObject(kAdCanvasName);
-    canvasRoot->SetActive(false);
-    canvasRoot->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
-    canvasRoot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
-    auto* canvas = canvasRoot->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(GameScene::kPopupLayer);
-    canvas->SetSortingOrder(kAdCanvasOrder);
-
-    GameObject* barObject = LayoutKit::FullScreen(scene, canvasRoot, "BottomAds");
+    GameObject* barObject = LayoutKit::FullScreen(scene, canvas, "BottomAds");
     auto* bar = barObject->AddComponent<BottomAds>();
     bar->animator = LayoutKit::AddAnimator(barObject, kBottomAdsController);
 
@@ -232,7 +220,7 @@ GameObject* PromoLayouts::BuildBottomAds(Scene& scene) {
         icons->imageAds.push_back(Surface(scene, button->gameObject(), "Picture", {108, 108}));
         icons->objTips.push_back(NewMark(scene, button->gameObject(), {48, 48}));
     }
-    return canvasRoot;
+    return barObject;
 }
 
 void PromoLayouts::BuildLevelSide(Scene& scene, GameObject* canvas) {

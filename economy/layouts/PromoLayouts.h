@@ -14,8 +14,8 @@ public:
 
     // Safe to call more than once.
     static void Register();
-    // The bar's own canvas, a root of the scene between the popups and the fade; built switched off.
-    static engine::GameObject* BuildBottomAds(engine::Scene& scene);
+    // The bar, full-screen on the canvas the scene gives it (its own, in front of the popups).
+    static engine::GameObject* BuildBottomAds(engine::Scene& scene, engine::GameObject* canvas);
     // The left ad and the more-games control on the level screen's canvas.
     static void BuildLevelSide(engine::Scene& scene, engine::GameObject* canvas);
     // The start ad on the title overlay's body.

@@ -15,7 +15,7 @@
 #include "economy/UIMoreGames.h"
 #include "engine/ui/Text.h"
 #include "foundation/BoardTouch.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelPause.h"
 #include "foundation/StartGamePanel.h"

@@ -1,4 +1,4 @@
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 
 #include "board/GameManager.h"
 #include "board/GameUIManagerLayout.h"
@@ -16,11 +16,14 @@
 #include "economy/layouts/VideoLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
+#include "map/UIMap.h"
 #include "map/layouts/EndLayouts.h"
+#include "map/layouts/EndlessMapLayouts.h"
 #include "map/layouts/MapLayouts.h"
 #include "map/layouts/TabLayouts.h"
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
+#include "rewards/layouts/MapRewardLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -98,7 +101,7 @@ GameObject* BuildManagers(Scene& scene) {
 // the level screen fills, and the title overlay in front.
 GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* level = Root(scene, GameScene::kLevelRootName);
-    GameObject* canvas = GameScene::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
+    GameObject* canvas = LayoutKit::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
     LayoutKit::AddImage(LayoutKit::FullScreen(scene, canvas, "Background"), "", {0.42f, 0.72f, 0.93f, 1});
 
     GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
@@ -131,6 +134,11 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
+
+    // The endless level map, the level side's second screen, shown in place of the level screen.
+    GameObject* mapCanvas = LayoutKit::CanvasRoot(scene, level, "MapCanvas", "Default", 0);
+    scene.CreateFromLayout(UIMap::kLayoutName, mapCanvas);
+    mapCanvas->SetActive(false);
     return level;
 }
 
@@ -159,7 +167,7 @@ GameObject* BuildGameSide(Scene& scene) {
     character->SetStartingAnimation("idle", true);
     mascot->AddComponent<Avatar>()->sg = character;
 
-    GameObject* canvas = GameScene::CanvasRoot(scene, game, "GameCanvas", "Default", 0);
+    GameObject* canvas = LayoutKit::CanvasRoot(scene, game, "GameCanvas", "Default", 0);
     GameObject* back = LayoutKit::Node(scene, canvas, "BackLevelButton", {110, 110}, {70, -70});
     auto* rect = back->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 1});
@@ -189,8 +197,21 @@ GameObject* BuildPopups(Scene& scene, GameObject*& stackPanels) {
 
     stackPanels = LayoutKit::FullScreen(scene, popups, "PanelManager");
     stackPanels->AddComponent<PanelManager>();
+    MapRewardLayouts::BuildPanelDaily(scene, stackPanels);
     scene.CreateFromLayout(UIManager::kRootName, popups);
     return popups;
+}
+
+// The bottom promotion bar on a canvas of its own, in front of the popups and behind the fade.
+GameObject* BuildAds(Scene& scene) {
+    GameObject* ads = Root(scene, PromoLayouts::kAdCanvasName);
+    ads->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
+    ads->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
+    auto* canvas = ads->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(GameScene::kPopupLayer);
+    canvas->SetSortingOrder(GameScene::kPopupOrder + 50);
+    PromoLayouts::BuildBottomAds(scene, ads);
+    return ads;
 }
 
 // The full-screen black fade of a switch. While it shows it also catches UI taps.
@@ -209,20 +230,12 @@ GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
 
 }  // namespace
 
-GameObject* GameScene::CanvasRoot(Scene& scene, GameObject* parent, const std::string& name,
-                                  const std::string& layer, int order) {
-    GameObject* object = scene.CreateObject(name, parent);
-    object->transform().SetLocalScale({kUiScale, kUiScale, 1});
-    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(layer);
-    canvas->SetSortingOrder(order);
-    return object;
-}
 
 void GameScene::RegisterResources() {
     PanelLayouts::Register();
     MapLayouts::Register();
+    EndlessMapLayouts::Register();
+    MapRewardLayouts::Register();
     EndLayouts::Register();
     EconomyLayouts::Register();
     RewardLayouts::Register();
@@ -271,7 +284,7 @@ void GameScene::Build(Scene& scene) {
     // Where the coins of an opened chest land: at the coin counter, on a canvas that is always active so
     // a shower running when the player leaves the level screen still pays.
     ChestLayouts::BuildGemEndPos(scene, popups, {-90, 570}, {0, -570});
-    GameObject* ads = PromoLayouts::BuildBottomAds(scene);
+    GameObject* ads = BuildAds(scene);
     engine::Image* fadeImage = nullptr;
     GameObject* fade = BuildFade(scene, fadeImage);
 
@@ -289,6 +302,8 @@ void GameScene::Build(Scene& scene) {
     auto* groups = manager->FindChild("SceneManager")->GetComponent<SceneManager>();
     groups->levelGo = {level};
     groups->playGo = {stackPanels, game};
+    groups->menuGo = level->FindChild("LevelCanvas");
+    groups->mapGo = level->FindChild("MapCanvas");
 
     for (GameObject* root : {camera, manager, level, game, popups, ads, fade}) root->SetActive(true);
     // The board side wakes with the rest of the scene, so its creation steps (the board controller's
