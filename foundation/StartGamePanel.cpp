@@ -193,8 +193,10 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     Caption(scene, play, "Play!", 48, {300, 110})->gameObject()->AddComponent<MultiLanguage>(80);
 
     PromoLayouts::BuildStartAd(scene, body);
+    GameObject* moreGame = PromoLayouts::BuildMoreAdButton(scene, body, {250, -380});
 
     auto* entry = body->AddComponent<UI_MainSceneAni>();
+    entry->moreGame = moreGame;
     entry->logo = logo;
     entry->playButton = play;
 

@@ -6,7 +6,9 @@
 #include "economy/BottomAds.h"
 #include "economy/IconAd.h"
 #include "economy/LeftAd.h"
+#include "economy/MoreAdButton.h"
 #include "economy/MoreAdContent.h"
+#include "economy/MoreAdCountTip.h"
 #include "economy/MoreGamesItem.h"
 #include "economy/PanelMoreGame.h"
 #include "economy/StartAd.h"
@@ -246,6 +248,35 @@ void PromoLayouts::BuildLevelSide(Scene& scene, GameObject* canvas) {
     moreRoot->AddComponent<engine::Button>()->AddListener(more, [more] { more->OnButtonMoreGamesTaped(); });
     RowLabel(scene, moreRoot, "Label", kMoreGamesRow, 22, {116, 60}, {0, -10});
     more->textCount = CountBadge(scene, moreRoot, {48, 48});
+}
+
+GameObject* PromoLayouts::BuildMoreAdButton(Scene& scene, GameObject* parent, Vector2 pos) {
+    GameObject* root = LayoutKit::Node(scene, parent, "MoreAdButton", {120, 120}, pos);
+    root->SetActive(false);
+    auto* more = root->AddComponent<MoreAdButton>();
+    engine::Button* button = LayoutKit::MakeButton(scene, root, "PromoMoreGamesButton", "", {120, 120}, {}, more,
+                                                   [more] { more->OnButtonMoreTaped(); });
+    button->GetComponent<engine::Image>()->SetColor({0.95f, 0.62f, 0.12f, 1});
+    RowLabel(scene, button->gameObject(), "Label", kMoreGamesRow, 22, {116, 60});
+    more->objContent = button->gameObject();
+    button->gameObject()->SetActive(false);
+    root->SetActive(true);
+    return root;
+}
+
+GameObject* PromoLayouts::BuildMoreAdCountTip(Scene& scene, GameObject* parent, Vector2 pos) {
+    GameObject* root = LayoutKit::Node(scene, parent, "MoreAdCountTip", {100, 100}, pos);
+    root->SetActive(false);
+    auto* tip = root->AddComponent<MoreAdCountTip>();
+    engine::Button* button = LayoutKit::MakeButton(scene, root, "PromoMoreGamesButton", "", {100, 100}, {}, tip,
+                                                   [tip] { tip->OnButtonMoreTaped(); });
+    button->GetComponent<engine::Image>()->SetColor({0.95f, 0.62f, 0.12f, 1});
+    RowLabel(scene, button->gameObject(), "Label", kMoreGamesRow, 18, {96, 50});
+    tip->textCount = CountBadge(scene, button->gameObject(), {40, 40});
+    tip->objContent = button->gameObject();
+    button->gameObject()->SetActive(false);
+    root->SetActive(true);
+    return root;
 }
 
 GameObject* PromoLayouts::BuildStartAd(Scene& scene, GameObject* parent) {

@@ -9,6 +9,8 @@
 #include "economy/BottomAds.h"
 #include "economy/IconAd.h"
 #include "economy/LeftAd.h"
+#include "economy/MoreAdButton.h"
+#include "economy/MoreAdCountTip.h"
 #include "economy/StartAd.h"
 #include "economy/SystemNotify.h"
 #include "economy/UIBigAd.h"
@@ -233,6 +235,38 @@ TEST_F(PromoViewsTest, TheMoreGamesListCountsMarksAndPulsesTheFirstUntappedGame)
     list->RefreshContent();
     EXPECT_EQ(AdManager::moreGameCount, 3);
     EXPECT_TRUE(list->views.mark[1]->activeSelf());
+}
+
+TEST_F(PromoViewsTest, TheEntryControlsShowWithTheListAndElseAskTheAndroidSide) {
+    Boot();
+    PanelManager::instance->EnterPanel(PanelType::UISetting);
+    engine::GameObject* tipObject = Find("/PopupCanvas/PanelManager/UISetting/Panel/MoreAdCountTip");
+    engine::GameObject* buttonObject = Find("/Level/LevelCanvas/StartGamePanel/Panel/MoreAdButton");
+    ASSERT_NE(tipObject, nullptr);
+    ASSERT_NE(buttonObject, nullptr);
+    auto* tip = tipObject->GetComponent<MoreAdCountTip>();
+    auto* button = buttonObject->GetComponent<MoreAdButton>();
+    EXPECT_FALSE(tip->objContent->activeSelf());
+    EXPECT_FALSE(button->objContent->activeSelf());
+    // Without a list both ask for the Android side's own page (command 7).
+    tip->OnButtonMoreTaped();
+    button->OnButtonMoreTaped();
+    int more = 0;
+    for (const auto& call : game.android().CallsTo("saveParam"))
+        if (call.args == std::vector<engine::AndroidArg>{7}) ++more;
+    EXPECT_EQ(more, 2);
+    EXPECT_EQ(UIManager::Instance().TopPanel(), nullptr);
+
+    FillMore();
+    EXPECT_TRUE(tip->objContent->activeSelf());
+    EXPECT_EQ(tip->textCount->text(), "5");
+    tip->OnButtonMoreTaped();
+    EXPECT_EQ(PanelManager::instance->TopPanel()->gameObject()->name(), "MoreGame");
+    Find("/Level/LevelCanvas/StartGamePanel")->SetActive(true);
+    EXPECT_TRUE(button->objContent->activeSelf());
+    button->OnButtonMoreTaped();
+    ASSERT_NE(UIMoreGames::Instance(), nullptr);
+    EXPECT_TRUE(UIManager::Instance().IsOpen(UIMoreGames::Instance()));
 }
 
 TEST_F(PromoViewsTest, TheSettingsExitShowsTheBigAdAndOneBackPressClosesOnlyIt) {
