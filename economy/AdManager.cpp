@@ -5,8 +5,8 @@
 
 #include "economy/BigAd.h"
 #include "economy/StartAd.h"
-#include "economy/UIBigAd.h"
 #include "economy/SystemPorting.h"
+#include "economy/UIBigAd.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -30,8 +30,8 @@ constexpr float kMorePause = 0.3f;
 
 // The six built-in rows: games of ours, with pictures that ship with the game.
 constexpr std::string_view kBuiltInPackages[6] = {
-    "com.marbleowl.tilebloom",     "com.marbleowl.mahjongmeadow", "com.marbleowl.spidergarden",
-    "com.marbleowl.pyramidpeaks",  "com.marbleowl.bubblegrove",   "com.marbleowl.wordorchard",
+    "com.marbleowl.tilebloom",    "com.marbleowl.mahjongmeadow", "com.marbleowl.spidergarden",
+    "com.marbleowl.pyramidpeaks", "com.marbleowl.bubblegrove",   "com.marbleowl.wordorchard",
 };
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -44,8 +44,8 @@ bool IsOwnPackage(const std::string& package) {
 
 // A built-in row's picture: a tile in the game's colour with a lighter band, drawn once per run.
 AdManager::Picture BuiltInPicture(std::size_t row, std::string_view name) {
-    static const std::uint8_t colours[6][3] = {{232, 96, 76},  {76, 160, 232}, {120, 200, 90},
-                                                {240, 190, 60}, {170, 110, 220}, {60, 190, 180}};
+    static const std::uint8_t colours[6][3] = {{232, 96, 76},  {76, 160, 232},  {120, 200, 90},
+                                               {240, 190, 60}, {170, 110, 220}, {60, 190, 180}};
     constexpr int kSide = 128;
     auto picture = std::make_shared<engine::Texture>();
     picture->width = kSide;
@@ -122,7 +122,8 @@ void AdManager::Start() {
     StartSequence(LoadIconAdStrings());
     AddBuildInAds();
     CheckLoadAd();
-    openLevelToken_ = LevelDataManager::Instance().actionOpenLevelChanged.Add(this, [this] { CheckLoadAd(); });
+    openLevelToken_ =
+        LevelDataManager::Instance().actionOpenLevelChanged.Add(this, [this] { CheckLoadAd(); });
     subscribed_ = true;
 }
 
@@ -208,7 +209,8 @@ engine::Sequence AdManager::FetchList(PromoList::Kind kind, std::shared_ptr<std:
         co_return;
     }
     if (PromoList::Trim(response.body).empty()) {
-        engine::Log::Info(kTag, std::string(PromoList::CacheKey(kind)) + " reply is empty; the cached list stays");
+        engine::Log::Info(kTag,
+                          std::string(PromoList::CacheKey(kind)) + " reply is empty; the cached list stays");
         co_return;
     }
     *out = response.body;
@@ -250,7 +252,8 @@ engine::Sequence AdManager::LoadPicture(std::string file, std::string url, bool 
     }
     // The file is written through the data folder's confined writer, under the checked package name.
     const engine::ImageFile target = engine::ImageFile::InDataFolder();
-    const bool written = jpeg ? target.WriteJpeg(file, *picture, 90, &error) : target.WritePng(file, *picture, &error);
+    const bool written =
+        jpeg ? target.WriteJpeg(file, *picture, 90, &error) : target.WritePng(file, *picture, &error);
     if (!written) engine::Log::Warning(kTag, "picture file " + file + " not written: " + error);
     *out = std::make_shared<const engine::Texture>(std::move(*picture));
 }
@@ -287,7 +290,8 @@ engine::Sequence AdManager::LoadIconAdSprite() {
         const std::optional<std::string> package = PromoList::PackageOf(links[k]);
         if (!package) continue;
         auto picture = std::make_shared<Picture>();
-        co_await LoadPicture(PromoList::PictureFile(PromoList::Kind::Icon, *package), pictures[k], false, picture);
+        co_await LoadPicture(PromoList::PictureFile(PromoList::Kind::Icon, *package), pictures[k], false,
+                             picture);
         if (*picture) {
             listAppIconSprite.insert(listAppIconSprite.begin(), *picture);
             adLoadedMarketURL.insert(adLoadedMarketURL.begin(), links[k]);
@@ -319,8 +323,8 @@ engine::Sequence AdManager::ParseLeftNextContent(std::string netString) {
     for (const PromoList::Entry& entry : PromoList::Parse(PromoList::Kind::Left, netString)) {
         if (!IsOwnPackage(entry.package)) {
             auto picture = std::make_shared<Picture>();
-            co_await LoadPicture(PromoList::PictureFile(PromoList::Kind::Left, entry.package), entry.pictureLink,
-                                 false, picture);
+            co_await LoadPicture(PromoList::PictureFile(PromoList::Kind::Left, entry.package),
+                                 entry.pictureLink, false, picture);
             if (*picture) {
                 leftAdSprite.push_back(*picture);
                 leftAdUrl.push_back(entry.storeLink);
@@ -352,7 +356,8 @@ engine::Sequence AdManager::LoadMoreGames() {
 
 void AdManager::ParseMoreGames(const std::string& text) {
     pathMoreGamesText.clear();
-    for (std::string_view field : PromoList::Split(PromoList::Trim(text))) pathMoreGamesText.emplace_back(field);
+    for (std::string_view field : PromoList::Split(PromoList::Trim(text)))
+        pathMoreGamesText.emplace_back(field);
     StartSequence(LoadMoreGamesContent(std::string(PromoList::Trim(text))));
 }
 
@@ -365,8 +370,8 @@ engine::Sequence AdManager::LoadMoreGamesContent(std::string text) {
     for (const PromoList::Entry& entry : PromoList::Parse(PromoList::Kind::MoreGames, text)) {
         if (IsOwnPackage(entry.package)) continue;
         auto picture = std::make_shared<Picture>();
-        co_await LoadPicture(PromoList::PictureFile(PromoList::Kind::MoreGames, entry.package), entry.pictureLink,
-                             true, picture);
+        co_await LoadPicture(PromoList::PictureFile(PromoList::Kind::MoreGames, entry.package),
+                             entry.pictureLink, true, picture);
         if (*picture) {
             if (entry.pictureLink.ends_with("b.jpg")) {
                 listSpriteBigMore.push_back(*picture);

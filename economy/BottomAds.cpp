@@ -47,7 +47,8 @@ void BottomAds::Update() {
     engine::GameObject* moving = strip ? strip.Get() : gameObject();
     auto* rect = moving->GetComponent<engine::RectTransform>();
     if (!a || !rect) return;
-    const float t = engine::Evaluate(engine::Ease::OutQuad, std::min(1.0f, std::max(0.0f, a->normalizedTime())));
+    const float t =
+        engine::Evaluate(engine::Ease::OutQuad, std::min(1.0f, std::max(0.0f, a->normalizedTime())));
     float y = kHiddenY;
     if (a->IsInState(kShowState)) {
         y = engine::Mathf::Lerp(kHiddenY, kShownY, t);

@@ -24,7 +24,8 @@ void LeftAd::RefreshContent() {
     }
     const std::size_t shown = static_cast<std::size_t>(adIndex) % manager->leftAdSprite.size();
     if (engine::RawImage* image = leftAdImage) image->SetTexture(manager->leftAdSprite[shown]);
-    if (engine::GameObject* tip = objTips) tip->SetActive(AdManager::GetLinkCount(manager->leftAdUrl[shown]) < 1);
+    if (engine::GameObject* tip = objTips)
+        tip->SetActive(AdManager::GetLinkCount(manager->leftAdUrl[shown]) < 1);
 }
 
 void LeftAd::OnButtonPlayGameTadped() {
@@ -33,7 +34,8 @@ void LeftAd::OnButtonPlayGameTadped() {
         return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
     SystemPorting::SendStatisticsToAndroid(std::string(SystemPorting::kStatAdLeftTaped));
-    const std::string link = manager->leftAdUrl[static_cast<std::size_t>(adIndex) % manager->leftAdSprite.size()];
+    const std::string link =
+        manager->leftAdUrl[static_cast<std::size_t>(adIndex) % manager->leftAdSprite.size()];
     SystemPorting::OpenMarketUrl(link);
     AdManager::SetLinkCount(link, AdManager::GetLinkCount(link) + 1);
     if (engine::GameObject* tip = objTips) tip->SetActive(false);

@@ -28,7 +28,8 @@ void MoreAdContent::RefreshOnShow(Views& v) {
 
 void MoreAdContent::Fill(Views& v) {
     for (std::size_t i = 0; i < v.mark.size(); ++i)
-        if (engine::GameObject* mark = v.mark[i]) mark->SetActive(!AdManager::IsMoreTaped(static_cast<int>(i)));
+        if (engine::GameObject* mark = v.mark[i])
+            mark->SetActive(!AdManager::IsMoreTaped(static_cast<int>(i)));
     for (std::size_t i = 0; i < v.iconImage.size(); ++i)
         if (engine::RawImage* icon = v.iconImage[i])
             icon->SetTexture(AdManager::GetMoreMarketSprite(static_cast<int>(i)));

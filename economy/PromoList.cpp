@@ -113,30 +113,42 @@ std::vector<PromoList::Entry> PromoList::Parse(Kind kind, std::string_view text)
 std::string PromoList::PictureFile(Kind kind, std::string_view package) {
     const std::string p(package);
     switch (kind) {
-        case Kind::Icon: return "icon_ad" + p + ".png";
-        case Kind::Left: return "left" + p + "Pause.png";
-        case Kind::MoreGames: return "more" + p + ".jpg";
-        case Kind::Big: return "bigad" + p + "_h.png";
+        case Kind::Icon:
+            return "icon_ad" + p + ".png";
+        case Kind::Left:
+            return "left" + p + "Pause.png";
+        case Kind::MoreGames:
+            return "more" + p + ".jpg";
+        case Kind::Big:
+            return "bigad" + p + "_h.png";
     }
     return {};
 }
 
 std::string_view PromoList::CacheKey(Kind kind) {
     switch (kind) {
-        case Kind::Icon: return "icon_ad_string_content";
-        case Kind::Left: return "left_ad_string_content";
-        case Kind::MoreGames: return "more_ad_string";
-        case Kind::Big: return "big_ad_string";
+        case Kind::Icon:
+            return "icon_ad_string_content";
+        case Kind::Left:
+            return "left_ad_string_content";
+        case Kind::MoreGames:
+            return "more_ad_string";
+        case Kind::Big:
+            return "big_ad_string";
     }
     return {};
 }
 
 std::string_view PromoList::Address(Kind kind) {
     switch (kind) {
-        case Kind::Icon: return "/ad/get_games_from_cocos2d.php?id=0&lang=zh";
-        case Kind::Left: return "/left_ad/left_ad.php?id=143&lang=en";
-        case Kind::MoreGames: return "/ad/new_more/new_more.php?lang=en&id=31";
-        case Kind::Big: return "/newgame/bigad.php?id=0&lang=zh";
+        case Kind::Icon:
+            return "/ad/get_games_from_cocos2d.php?id=0&lang=zh";
+        case Kind::Left:
+            return "/left_ad/left_ad.php?id=143&lang=en";
+        case Kind::MoreGames:
+            return "/ad/new_more/new_more.php?lang=en&id=31";
+        case Kind::Big:
+            return "/newgame/bigad.php?id=0&lang=zh";
     }
     return {};
 }

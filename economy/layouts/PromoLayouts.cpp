@@ -84,7 +84,8 @@ engine::Text* CountBadge(Scene& scene, GameObject* parent, Vector2 pos) {
 }
 
 GameObject* BuildUIBigAd(Scene& scene, GameObject* parent) {
-    GameObject* root = LayoutKit::FullScreen(scene, parent, std::string(UIPanelTypeName(UIPanelType::UIBigAd)));
+    GameObject* root =
+        LayoutKit::FullScreen(scene, parent, std::string(UIPanelTypeName(UIPanelType::UIBigAd)));
     auto* p = root->AddComponent<UIBigAd>();
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {700, 900});
     LayoutKit::AddImage(body, "BigAdPanelBg");
@@ -109,12 +110,12 @@ GameObject* BuildUIBigAd(Scene& scene, GameObject* parent) {
                                                       {0, -110}, p, [p] { p->OnButtonDownloadTaped(); });
     download1->GetComponent<engine::Image>()->SetColor(kGreen);
     RowLabel(scene, download1->gameObject(), "Label", kDownloadRow, 36, {300, 90});
-    engine::Button* quit = LayoutKit::MakeButton(scene, exit, "PromoQuitButton", "", {260, 90}, {-150, -270}, p,
-                                                 [p] { p->OnButtonExitTaped(); });
+    engine::Button* quit = LayoutKit::MakeButton(scene, exit, "PromoQuitButton", "", {260, 90}, {-150, -270},
+                                                 p, [p] { p->OnButtonExitTaped(); });
     RowLabel(scene, quit->gameObject(), "Label", kExitRow, 32, {240, 80});
     p->buttonExit = quit;
-    engine::Button* cancel = LayoutKit::MakeButton(scene, exit, "PromoCancelButton", "", {260, 90}, {150, -270},
-                                                   p, [p] { p->OnCloseButtonTaped(); });
+    engine::Button* cancel = LayoutKit::MakeButton(scene, exit, "PromoCancelButton", "", {260, 90},
+                                                   {150, -270}, p, [p] { p->OnCloseButtonTaped(); });
     RowLabel(scene, cancel->gameObject(), "Label", kCancelRow, 32, {240, 80});
     p->buttonCancel = cancel;
     exit->SetActive(false);
@@ -127,18 +128,18 @@ MoreAdContent::Views BuildMoreList(Scene& scene, GameObject* body, const engine:
     MoreAdContent::Views v;
     RowLabel(scene, body, "Title", kMoreGamesRow, 44, {500, 70}, {0, 420}, kInk);
     v.count = CountBadge(scene, body, {200, 420});
-    const Vector2 positions[PromoLayouts::kMoreEntries] = {{0, 230}, {-150, -50}, {150, -50}, {-150, -300},
-                                                           {150, -300}};
-    const Vector2 sizes[PromoLayouts::kMoreEntries] = {{520, 220}, {260, 170}, {260, 170}, {260, 170},
-                                                       {260, 170}};
+    const Vector2 positions[PromoLayouts::kMoreEntries] = {
+        {0, 230}, {-150, -50}, {150, -50}, {-150, -300}, {150, -300}};
+    const Vector2 sizes[PromoLayouts::kMoreEntries] = {
+        {520, 220}, {260, 170}, {260, 170}, {260, 170}, {260, 170}};
     for (int i = 0; i < PromoLayouts::kMoreEntries; ++i) {
         GameObject* entry = LayoutKit::Node(scene, body, "Entry" + std::to_string(i),
                                             {sizes[i].x, sizes[i].y + 70}, positions[i]);
         v.iconImage.push_back(Surface(scene, entry, "Picture", sizes[i], {0, 35}));
         v.mark.push_back(NewMark(scene, entry, {sizes[i].x / 2 - 14, sizes[i].y / 2 + 21}));
-        engine::Button* download = LayoutKit::MakeButton(scene, entry, "PromoDownloadButton", "", {200, 56},
-                                                         {0, -(sizes[i].y / 2) + 2}, owner,
-                                                         [tap, i] { tap(i); });
+        engine::Button* download =
+            LayoutKit::MakeButton(scene, entry, "PromoDownloadButton", "", {200, 56},
+                                  {0, -(sizes[i].y / 2) + 2}, owner, [tap, i] { tap(i); });
         download->GetComponent<engine::Image>()->SetColor(kGreen);
         RowLabel(scene, download->gameObject(), "Label", kDownloadRow, 26, {190, 50});
         v.downloadButton.push_back(download->gameObject());
@@ -170,7 +171,8 @@ GameObject* BuildPanelMoreGame(Scene& scene, GameObject* parent) {
     GameObject* contentObject = LayoutKit::FullScreen(scene, body, "MoreAdContent");
     contentObject->SetActive(false);
     auto* content = contentObject->AddComponent<MoreAdContent>();
-    content->views = BuildMoreList(scene, contentObject, content, [content](int i) { content->OnButtonMoreGamesTaped(i); });
+    content->views = BuildMoreList(scene, contentObject, content,
+                                   [content](int i) { content->OnButtonMoreGamesTaped(i); });
     contentObject->SetActive(true);
     LayoutKit::MakeButton(scene, body, "PromoCloseButton", "", {80, 80}, {290, 440}, p, [p] { p->Exit(); });
     return root;
@@ -216,8 +218,8 @@ GameObject* PromoLayouts::BuildBottomAds(Scene& scene, GameObject* canvas) {
     constexpr float kStep = 136;
     for (int i = 0; i < kIconCount; ++i) {
         const Vector2 pos{(static_cast<float>(i) - (kIconCount - 1) / 2.0f) * kStep, 0};
-        engine::Button* button = LayoutKit::MakeButton(scene, content, "PromoIconFrame", "", {120, 120}, pos, icons,
-                                                       [icons, i] { icons->OnButtonAdTaped(i); });
+        engine::Button* button = LayoutKit::MakeButton(scene, content, "PromoIconFrame", "", {120, 120}, pos,
+                                                       icons, [icons, i] { icons->OnButtonAdTaped(i); });
         button->gameObject()->SetName("Icon" + std::to_string(i));
         icons->imageAds.push_back(Surface(scene, button->gameObject(), "Picture", {108, 108}));
         icons->objTips.push_back(NewMark(scene, button->gameObject(), {48, 48}));
@@ -254,8 +256,8 @@ GameObject* PromoLayouts::BuildMoreAdButton(Scene& scene, GameObject* parent, Ve
     GameObject* root = LayoutKit::Node(scene, parent, "MoreAdButton", {120, 120}, pos);
     root->SetActive(false);
     auto* more = root->AddComponent<MoreAdButton>();
-    engine::Button* button = LayoutKit::MakeButton(scene, root, "PromoMoreGamesButton", "", {120, 120}, {}, more,
-                                                   [more] { more->OnButtonMoreTaped(); });
+    engine::Button* button = LayoutKit::MakeButton(scene, root, "PromoMoreGamesButton", "", {120, 120}, {},
+                                                   more, [more] { more->OnButtonMoreTaped(); });
     button->GetComponent<engine::Image>()->SetColor({0.95f, 0.62f, 0.12f, 1});
     RowLabel(scene, button->gameObject(), "Label", kMoreGamesRow, 22, {116, 60});
     more->objContent = button->gameObject();
@@ -268,8 +270,8 @@ GameObject* PromoLayouts::BuildMoreAdCountTip(Scene& scene, GameObject* parent, 
     GameObject* root = LayoutKit::Node(scene, parent, "MoreAdCountTip", {100, 100}, pos);
     root->SetActive(false);
     auto* tip = root->AddComponent<MoreAdCountTip>();
-    engine::Button* button = LayoutKit::MakeButton(scene, root, "PromoMoreGamesButton", "", {100, 100}, {}, tip,
-                                                   [tip] { tip->OnButtonMoreTaped(); });
+    engine::Button* button = LayoutKit::MakeButton(scene, root, "PromoMoreGamesButton", "", {100, 100}, {},
+                                                   tip, [tip] { tip->OnButtonMoreTaped(); });
     button->GetComponent<engine::Image>()->SetColor({0.95f, 0.62f, 0.12f, 1});
     RowLabel(scene, button->gameObject(), "Label", kMoreGamesRow, 18, {96, 50});
     tip->textCount = CountBadge(scene, button->gameObject(), {40, 40});
@@ -287,8 +289,8 @@ GameObject* PromoLayouts::BuildStartAd(Scene& scene, GameObject* parent) {
     ad->rawImage = image;
     picture->AddComponent<engine::Button>()->AddListener(ad, [ad] { ad->OnButtonAdTaped(); });
     // The play control beside the picture only puts the advert away.
-    engine::Button* play = LayoutKit::MakeButton(scene, picture, "PromoStartPlayButton", "", {220, 80}, {0, -240},
-                                                 ad, [ad] { ad->OnButtonPlayGameTaped(); });
+    engine::Button* play = LayoutKit::MakeButton(scene, picture, "PromoStartPlayButton", "", {220, 80},
+                                                 {0, -240}, ad, [ad] { ad->OnButtonPlayGameTaped(); });
     play->GetComponent<engine::Image>()->SetColor({0.95f, 0.62f, 0.12f, 1});
     RowLabel(scene, play->gameObject(), "Label", kPlayRow, 34, {210, 76});
     // Hidden until the check shows it.

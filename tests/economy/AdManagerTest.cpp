@@ -36,8 +36,10 @@ TEST_F(AdManagerTest, AFirstStartFetchesStoresAndShowsEveryList) {
     EXPECT_FALSE(manager->hadLoadLeft);
     Drive(20);
 
-    for (auto [list, key] : {std::pair{List::Icon, "icon_ad_string_content"}, {List::Left, "left_ad_string_content"},
-                             {List::MoreGames, "more_ad_string"}, {List::Big, "big_ad_string"}}) {
+    for (auto [list, key] : {std::pair{List::Icon, "icon_ad_string_content"},
+                             {List::Left, "left_ad_string_content"},
+                             {List::MoreGames, "more_ad_string"},
+                             {List::Big, "big_ad_string"}}) {
         EXPECT_EQ(promo.Served(list), 1) << key;
         EXPECT_FALSE(game.store().GetString(key).empty()) << key;
     }
@@ -81,7 +83,8 @@ TEST_F(AdManagerTest, ASecondStartShowsTheCacheAndOnlyRefreshesIt) {
     EXPECT_EQ(promo.ServedPicture("n.png"), 0);
     EXPECT_EQ(manager->leftAdUrl.size(), 2u);
     // ...and keeps the fresh text for the start after.
-    EXPECT_EQ(game.store().GetString("big_ad_string"), Link("com.big.new") + "*" + promo.PictureLink("n.png"));
+    EXPECT_EQ(game.store().GetString("big_ad_string"),
+              Link("com.big.new") + "*" + promo.PictureLink("n.png"));
     Restart();
     Drive(5);
     EXPECT_EQ(BigAd::Instance().listMarketUrl, (std::vector<std::string>{Link("com.big.new")}));
@@ -92,15 +95,16 @@ TEST_F(AdManagerTest, ARefreshThatFailsKeepsTheGoodCache) {
         int status;
         const char* body;
     };
-    for (const Case& c : {Case{500, "Internal Server Error"}, Case{404, "<html>not here</html>"}, Case{200, ""},
-                          Case{200, " \r\n"}}) {
+    for (const Case& c : {Case{500, "Internal Server Error"}, Case{404, "<html>not here</html>"},
+                          Case{200, ""}, Case{200, " \r\n"}}) {
         SCOPED_TRACE(c.status);
         ServeGoodLists();
         Restart();
         Drive(20);
         const std::string cached = game.store().GetString("big_ad_string");
         ASSERT_FALSE(cached.empty());
-        for (List list : {List::Icon, List::Left, List::MoreGames, List::Big}) promo.SetList(list, c.body, c.status);
+        for (List list : {List::Icon, List::Left, List::MoreGames, List::Big})
+            promo.SetList(list, c.body, c.status);
         AdManager* manager = Restart();
         Drive(20);
         EXPECT_EQ(game.store().GetString("big_ad_string"), cached);
@@ -118,7 +122,8 @@ TEST_F(AdManagerTest, HostileListsChangeNothingOutsideThePromotionViews) {
     std::string huge = testsupport::PromoServer::Png(8, 8);
     // A PNG whose header claims 20,000 x 20,000 pixels.
     auto put32 = [&huge](std::size_t at, std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) huge[at + static_cast<std::size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
+        for (int k = 0; k < 4; ++k)
+            huge[at + static_cast<std::size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
     };
     put32(16, 20000);
     put32(20, 20000);
@@ -126,12 +131,12 @@ TEST_F(AdManagerTest, HostileListsChangeNothingOutsideThePromotionViews) {
     promo.SetPicture("big.png", std::string(50u << 20, 'x'));
     promo.SetPicture("page.png", "<html><body>login</body></html>");
     promo.SetPicture("ok.png", testsupport::PromoServer::Png(90, 50));
-    const std::string hostile = Link("../../../evil") + "*{base}/pictures/ok.png*" + Link("com.a/../../b") +
-                                "*{base}/pictures/ok.png*no_ads*{base}/pictures/ok.png*Gold*{base}/pictures/ok.png*" +
-                                Link("com.a=Rate") + "*{base}/pictures/ok.png*" + Link("com.huge") +
-                                "*{base}/pictures/huge.png*" + Link("com.fat") + "*{base}/pictures/big.png*" +
-                                Link("com.page") + "*{base}/pictures/page.png*" + Link("com.good") +
-                                "*{base}/pictures/ok.png";
+    const std::string hostile =
+        Link("../../../evil") + "*{base}/pictures/ok.png*" + Link("com.a/../../b") +
+        "*{base}/pictures/ok.png*no_ads*{base}/pictures/ok.png*Gold*{base}/pictures/ok.png*" +
+        Link("com.a=Rate") + "*{base}/pictures/ok.png*" + Link("com.huge") + "*{base}/pictures/huge.png*" +
+        Link("com.fat") + "*{base}/pictures/big.png*" + Link("com.page") + "*{base}/pictures/page.png*" +
+        Link("com.good") + "*{base}/pictures/ok.png";
     promo.SetList(List::Big, hostile);
     promo.SetList(List::Left, hostile);
     game.store().SetInt("Gold", 250);
@@ -158,7 +163,7 @@ TEST_F(AdManagerTest, HostileListsChangeNothingOutsideThePromotionViews) {
     for (const std::string& name : before) added.erase(name);
     EXPECT_EQ(added, (std::set<std::string>{"bigadcom.good_h.png", "leftcom.goodPause.png"}));
     EXPECT_FALSE(fs::exists(outside / "evil_h.png"));
-    EXPECT_FALSE(fs::exists(outside / "bigad..")); 
+    EXPECT_FALSE(fs::exists(outside / "bigad.."));
     // The store page asked for is the good one, as one argument.
     const auto opened = game.android().CallsTo("openURL");
     ASSERT_EQ(opened.size(), 1u);
@@ -246,7 +251,8 @@ TEST_F(BigAdTest, EachPictureStaysForThreeShowingsAndATapMovesOn) {
     BigAd::Instance().OpenMarket();
     EXPECT_EQ(game.store().GetInt(Link("com.g1")), 1);
     EXPECT_EQ(Next(), 2);
-    EXPECT_EQ(game.android().CallsTo("openURL").at(0).args, (std::vector<engine::AndroidArg>{Link("com.g1")}));
+    EXPECT_EQ(game.android().CallsTo("openURL").at(0).args,
+              (std::vector<engine::AndroidArg>{Link("com.g1")}));
     // The tapped game goes behind the others at the next sort.
     BigAd::Instance().SortByClickCOunt();
     EXPECT_EQ(BigAd::Instance().listMarketUrl.back(), Link("com.g1"));

@@ -47,8 +47,8 @@ protected:
     void ServeGoodLists() {
         promo.SetPicture("i1.png", testsupport::PromoServer::Png(41, 40));
         promo.SetPicture("i2.png", testsupport::PromoServer::Png(42, 40));
-        promo.SetList(List::Icon, "{base}/pictures/i1.png*" + Link("com.icon.one") + "*{base}/pictures/i2.png*" +
-                                      Link("com.icon.two"));
+        promo.SetList(List::Icon, "{base}/pictures/i1.png*" + Link("com.icon.one") +
+                                      "*{base}/pictures/i2.png*" + Link("com.icon.two"));
         std::string big;
         for (int i = 1; i <= 3; ++i) {
             const std::string name = "b" + std::to_string(i) + ".png";

@@ -52,8 +52,9 @@ TEST(PromoListTest, MalformedEntriesAreDroppedAndTheRestKept) {
     const std::string good1 = "market://details?id=com.one";
     const std::string good2 = "market://details?id=com.two";
     // Left and big lists: (store link, picture link) pairs; a trailing field has no partner.
-    const std::string pairs = good1 + "*http://h/1.png*no_ads*http://h/x.png*market://details?id=a=b*http://h/y.png*" +
-                              "market://details?id=../up*http://h/z.png*" + good2 + "*http://h/2.png\n*" + good1;
+    const std::string pairs =
+        good1 + "*http://h/1.png*no_ads*http://h/x.png*market://details?id=a=b*http://h/y.png*" +
+        "market://details?id=../up*http://h/z.png*" + good2 + "*http://h/2.png\n*" + good1;
     EXPECT_EQ(Packages(Kind::Left, pairs), (std::vector<std::string>{"com.one", "com.two"}));
     EXPECT_EQ(Packages(Kind::Big, pairs), (std::vector<std::string>{"com.one", "com.two"}));
     // A picture link that is no web address drops its pair.
@@ -64,15 +65,16 @@ TEST(PromoListTest, MalformedEntriesAreDroppedAndTheRestKept) {
 
     // More games: (picture link, store link) pairs of the trimmed text, no more than eight pairs read.
     std::string more = "\n ";
-    for (int i = 0; i < 10; ++i) more += "http://h/" + std::to_string(i) + ".jpg*market://details?id=g" + std::to_string(i) + "*";
+    for (int i = 0; i < 10; ++i)
+        more += "http://h/" + std::to_string(i) + ".jpg*market://details?id=g" + std::to_string(i) + "*";
     more += "\n";
     EXPECT_EQ(Packages(Kind::MoreGames, more).size(), 8u);
     EXPECT_EQ(Packages(Kind::MoreGames, more).back(), "g7");
 
     // Icon list: the k-th store link with the k-th picture link, found by content; a store link with
     // no picture left over is dropped, and an https address is not an icon picture.
-    const std::string icons = "title*http://h/a.png*" + good1 + "*https://h/b.png*" + good2 +
-                              "*market://details?id=com.three";
+    const std::string icons =
+        "title*http://h/a.png*" + good1 + "*https://h/b.png*" + good2 + "*market://details?id=com.three";
     const auto entries = PromoList::Parse(Kind::Icon, icons);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].storeLink, good1);

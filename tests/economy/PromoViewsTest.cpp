@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "composition/GameScene.h"
 #include "economy/BottomAds.h"
 #include "economy/IconAd.h"
 #include "economy/LeftAd.h"
@@ -17,7 +18,6 @@
 #include "economy/UIMoreGames.h"
 #include "engine/ui/Text.h"
 #include "foundation/BoardTouch.h"
-#include "composition/GameScene.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelPause.h"
 #include "foundation/StartGamePanel.h"
@@ -104,7 +104,8 @@ protected:
     }
     std::vector<std::string> OpenedLinks() {
         std::vector<std::string> links;
-        for (const auto& call : game.android().CallsTo("openURL")) links.push_back(std::get<std::string>(call.args.at(0)));
+        for (const auto& call : game.android().CallsTo("openURL"))
+            links.push_back(std::get<std::string>(call.args.at(0)));
         return links;
     }
     bool ExitDialogAsked() {
@@ -162,7 +163,8 @@ TEST_F(PromoViewsTest, TheIconRowMarksNewGamesAndATapOpensTheStorePage) {
     game.Frames(40);
     ASSERT_TRUE(Shown(std::string(kBar) + "/Strip/Content"));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shown(kIcons + std::to_string(i) + "/New")) << i;
-    EXPECT_EQ(Find(kIcons + std::string("3/Picture"))->GetComponent<engine::RawImage>()->texture()->width, 13);
+    EXPECT_EQ(Find(kIcons + std::string("3/Picture"))->GetComponent<engine::RawImage>()->texture()->width,
+              13);
 
     ASSERT_TRUE(game.PressButton(kIcons + std::string("2")));
     const std::string link = Link("com.icon.g2");
@@ -216,7 +218,9 @@ TEST_F(PromoViewsTest, TheMoreGamesListCountsMarksAndPulsesTheFirstUntappedGame)
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(UIManager::Instance().IsOpen(list));
     game.Frames(20);
-    auto scaleX = [&](int i) { return list->views.downloadButton[static_cast<std::size_t>(i)]->transform().localScale().x; };
+    auto scaleX = [&](int i) {
+        return list->views.downloadButton[static_cast<std::size_t>(i)]->transform().localScale().x;
+    };
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(list->views.mark[static_cast<std::size_t>(i)]->activeSelf());
     EXPECT_GT(scaleX(0), 1.0f);
     EXPECT_FLOAT_EQ(scaleX(1), 1.0f);
@@ -310,7 +314,8 @@ TEST_F(PromoViewsTest, PeriodicTriesShowTheBigAdEveryThirdTime) {
     std::vector<bool> shown;
     for (int i = 0; i < 6; ++i) {
         shown.push_back(UIBigAd::TryToShow(false));
-        if (UIBigAd* ad = UIBigAd::Instance(); ad && UIManager::Instance().IsOpen(ad)) ad->OnCloseAnimationFinshied();
+        if (UIBigAd* ad = UIBigAd::Instance(); ad && UIManager::Instance().IsOpen(ad))
+            ad->OnCloseAnimationFinshied();
     }
     EXPECT_EQ(shown, (std::vector<bool>{false, false, true, false, false, true}));
 }
@@ -391,8 +396,10 @@ TEST_F(PromoViewsTest, EveryViewIsFilledFromTheLoopbackPromotionServer) {
     Drive(20);
     BottomAds::Instance()->Show();
     game.Frames(40);
-    EXPECT_EQ(Find(kIcons + std::string("0/Picture"))->GetComponent<engine::RawImage>()->texture()->width, 41);
-    EXPECT_EQ(Find(kIcons + std::string("1/Picture"))->GetComponent<engine::RawImage>()->texture()->width, 42);
+    EXPECT_EQ(Find(kIcons + std::string("0/Picture"))->GetComponent<engine::RawImage>()->texture()->width,
+              41);
+    EXPECT_EQ(Find(kIcons + std::string("1/Picture"))->GetComponent<engine::RawImage>()->texture()->width,
+              42);
     EXPECT_TRUE(Shown("/Level/LevelCanvas/MoreGamesItem"));
     SystemNotify::Instance()->NotifyShowOurBigAd("");
     ASSERT_NE(UIBigAd::Instance(), nullptr);

@@ -17,10 +17,14 @@ std::string Expand(std::string text, const std::string& base) {
 
 std::string PromoServer::Path(List list) {
     switch (list) {
-        case List::Icon: return "/ad/get_games_from_cocos2d.php";
-        case List::Left: return "/left_ad/left_ad.php";
-        case List::MoreGames: return "/ad/new_more/new_more.php";
-        case List::Big: return "/newgame/bigad.php";
+        case List::Icon:
+            return "/ad/get_games_from_cocos2d.php";
+        case List::Left:
+            return "/left_ad/left_ad.php";
+        case List::MoreGames:
+            return "/ad/new_more/new_more.php";
+        case List::Big:
+            return "/newgame/bigad.php";
     }
     return {};
 }
@@ -54,7 +58,8 @@ void PromoServer::SetPicture(const std::string& name, std::string bytes) {
     });
 }
 
-engine::Texture PromoServer::Filled(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+engine::Texture PromoServer::Filled(int width, int height, unsigned char r, unsigned char g,
+                                    unsigned char b) {
     engine::Texture t;
     t.width = width;
     t.height = height;

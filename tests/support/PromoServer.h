@@ -34,8 +34,10 @@ public:
     int ServedPicture(const std::string& name) const { return server_.Served("/pictures/" + name); }
 
     // A PNG or JPEG of that size filled with one colour (tests build pictures with it).
-    static std::string Png(int width, int height, unsigned char r = 200, unsigned char g = 80, unsigned char b = 60);
-    static std::string Jpeg(int width, int height, unsigned char r = 60, unsigned char g = 80, unsigned char b = 200);
+    static std::string Png(int width, int height, unsigned char r = 200, unsigned char g = 80,
+                           unsigned char b = 60);
+    static std::string Jpeg(int width, int height, unsigned char r = 60, unsigned char g = 80,
+                            unsigned char b = 200);
     static engine::Texture Filled(int width, int height, unsigned char r, unsigned char g, unsigned char b);
 
 private:

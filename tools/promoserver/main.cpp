@@ -81,7 +81,8 @@ engine::Texture Painted(int width, int height, const SampleGame& game) {
             const bool band = ((x + y) / std::max(8, width / 24)) % 4 == 0;
             const bool disc = std::hypot(x - cx, y - cy) < radius;
             const unsigned char base[3] = {game.r, game.g, game.b};
-            unsigned char* p = &t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4];
+            unsigned char* p =
+                &t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4];
             for (int k = 0; k < 3; ++k) {
                 float v = base[k] * shade;
                 if (band) v = v * 0.8f + 255 * 0.2f;
@@ -113,11 +114,12 @@ void WriteSample(const fs::path& folder) {
         WritePicture(folder / "pictures" / (slug + (i == 0 ? "_b.jpg" : "_s.jpg")),
                      i == 0 ? Painted(600, 270, g) : Painted(417, 437, g), true);
         WritePicture(folder / "pictures" / (slug + "_big.png"), Painted(853, 480, g), false);
-        if (i < 3) icon += (icon.empty() ? "" : "*") + std::string("{base}/pictures/") + slug + "_icon.png*" + link;
+        if (i < 3)
+            icon += (icon.empty() ? "" : "*") + std::string("{base}/pictures/") + slug + "_icon.png*" + link;
         if (i < 3) left += (left.empty() ? "" : "*") + link + "*{base}/pictures/" + slug + "_left.png";
         if (i < 5)
-            more += (more.empty() ? "" : "*") + std::string("{base}/pictures/") + slug + (i == 0 ? "_b.jpg" : "_s.jpg") +
-                    "*" + link;
+            more += (more.empty() ? "" : "*") + std::string("{base}/pictures/") + slug +
+                    (i == 0 ? "_b.jpg" : "_s.jpg") + "*" + link;
         if (i < 5) big += (big.empty() ? "" : "*") + link + "*{base}/pictures/" + slug + "_big.png";
     }
     WriteIfMissing(folder / "icon.txt", icon);
