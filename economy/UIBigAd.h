@@ -33,6 +33,5 @@ public:
 
     // The back key closes the advert at once, without its close animation, and is then spent: the
     // settings panel beneath stays open.
-    bool AnswersBackKey() const override { return true; }
     void OnBackKey() override { OnCloseAnimationFinshied(); }
 };
