@@ -5,7 +5,6 @@
 #include "economy/BottomAds.h"
 #include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kTag = "MapBottomItems";
 
 void PlayTap() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
@@ -78,7 +76,6 @@ void MapBottomItems::TapTab(int target) {
         const std::string trigger = TriggerFor(currentFocus, target);
         if (animator && !trigger.empty()) animator->SetTrigger(trigger);
         if (BottomAds* bar = BottomAds::Instance()) bar->Init();
-        if (target == kFarm) engine::Log::Warning(kTag, "the farm view has no layout yet");
     }
     currentFocus = target;
     RefreshContent();
