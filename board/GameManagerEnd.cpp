@@ -8,6 +8,7 @@
 #include "board/GameManager.h"
 #include "board/GameUIManager.h"
 #include "board/UI_SeedCount.h"
+#include "economy/BottomAds.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Loop.h"
 #include "engine/render/SpriteRenderer.h"
@@ -124,7 +125,7 @@ engine::Sequence GameManager::Pass() {
     if (Avatar* mascot = Avatar::Instance()) mascot->DoSmile4(true);
     isGameOver = true;
     SetEndInput(false);
-    // TODO(BottomAds): BottomAds::Show() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Show();
     co_await engine::seconds(1.2);
     if (serial != levelSerial_) {
         // A level left half-way through its win must not keep the input off.

@@ -9,6 +9,8 @@
 #include "board/UI_SeedCount.h"
 #include "boosters/BoosterModel.h"
 #include "boosters/PanelToolUnLock.h"
+#include "economy/AdManager.h"
+#include "economy/BigAd.h"
 #include "economy/FreeCoinsAndBoosters.h"
 #include "economy/PanelBonusGet.h"
 #include "economy/StoreItem.h"
@@ -144,10 +146,13 @@ void SystemNotify::NotifyOfferwallCoinsGot(const std::string& result) {
 }
 
 void SystemNotify::NotifyShowOurBigAd(const std::string&) {
-    // TODO(BigAd): if BigAd::Instance().hasBigAdLoaded,
-    // UIManager::Instance().OpenPanel(UIPanelType::UIBigAd);
-    // TODO(AdManager): else if AdManager::isMoreGamesLoaded, PanelManager EnterPanel(PanelType::MoreGame).
-    engine::Log::Debug(kTag, "no big advert or more-games list loaded");
+    if (BigAd::Instance().hasBigAdLoaded) {
+        UIManager::Instance().OpenPanel(UIPanelType::UIBigAd);
+    } else if (AdManager::isMoreGamesLoaded) {
+        if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::MoreGame);
+    } else {
+        engine::Log::Debug(kTag, "no big advert or more-games list loaded");
+    }
 }
 
 void SystemNotify::VideoStatusChanged() {

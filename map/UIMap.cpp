@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/BottomAds.h"
 #include "economy/ItemRateModel.h"
 #include "economy/PanelRate.h"
 #include "engine/core/Log.h"
@@ -101,7 +102,7 @@ engine::Sequence UIMap::InitAtEndOfFrame() {
 }
 
 void UIMap::HideBottomAds() {
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
 }
 
 void UIMap::Init() {
