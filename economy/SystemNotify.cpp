@@ -33,8 +33,11 @@
 #include "foundation/UISuccessful.h"
 #include "localization/MultiLanguage.h"
 #include "map/PanelContinue.h"
+#include "map/PanelFail.h"
+#include "map/PanelPass.h"
 #include "rewards/JackpotModle.h"
 #include "rewards/PanelBoxAgain.h"
+#include "rewards/PanelGetSeed.h"
 
 namespace {
 
@@ -113,6 +116,8 @@ void SystemNotify::NotifyShareCompleted(const std::string&) {
     if (shareBonusType != 0) return;
     engine::Preferences::Store().SetInt("ShareGold", 1);
     engine::Preferences::Store().SetInt("ShareGoldAfter", 0);
+    // One paid share, one payment: a later share pays only when a paid share is offered again.
+    shareBonusType = kShareWithoutBonus;
     OpenCoinsReward(kShareGold);
 }
 
@@ -173,8 +178,7 @@ void SystemNotify::GrantVideo(int purpose) {
                     if (engine::GameObject* mark = slot->addMark) mark->SetActive(false);
             return;
         case VideoBonusType::PassSeed:
-            // TODO(PanelPass): watchVideoCount + 1, panelPass ShowVideoButton(watchVideoCount < 2),
-            // PanelGetSeed::seedCount = the board's seed counter, EnterPanel(PanelType::GetSeed).
+            GrantPassSeedVideo();
             return;
         case VideoBonusType::ToolUnlock: {
             const int tool = PanelToolUnLock::toolIndex;
@@ -204,7 +208,8 @@ void SystemNotify::GrantVideo(int purpose) {
             return;
         }
         case VideoBonusType::FailPoint:
-            // TODO(PanelFail): on panelFail, hide retryGo and show pointGo.
+            if (engine::GameObject* fail = panelFail)
+                if (auto* mapPanel = fail->GetComponent<PanelFail>()) mapPanel->ShowPoints();
             return;
         case VideoBonusType::BoxAgain:
             GrantBoxAgain(PanelBoxAgain::boxType);
@@ -221,6 +226,17 @@ void SystemNotify::GrantVideo(int purpose) {
     }
     if (purpose >= static_cast<int>(VideoBonusType::WatchBooster) && purpose <= kBoosterVideoLast)
         GrantBoosterVideo(purpose);
+}
+
+void SystemNotify::GrantPassSeedVideo() {
+    PanelPass::watchVideoCount += 1;
+    if (engine::GameObject* pass = panelPass)
+        if (auto* mapPanel = pass->GetComponent<PanelPass>()) mapPanel->ShowVideoButton(PanelPass::watchVideoCount < 2);
+    int seeds = 0;
+    if (GameUIManager* display = GameUIManager::Instance())
+        if (UI_SeedCount* counter = display->seedCount) seeds = counter->seedCount;
+    PanelGetSeed::seedCount = seeds;
+    EnterPanel(PanelType::GetSeed);
 }
 
 void SystemNotify::GrantCoinsVideo() {
@@ -273,6 +289,10 @@ bool SystemNotify::GrantBoxAgain(int boxType) {
     PanelBonusGet::normalBonus = bonus;
     Runner().StartSequence(GetBonus());
     return true;
+}
+
+void SystemNotify::PayBonus() {
+    Runner().StartSequence(GetBonus());
 }
 
 // ---- The coin burst ----
@@ -329,6 +349,9 @@ engine::Sequence SystemNotify::ShowGold() {
     goldValue = SplitGold(coins);
     goldGoCount = static_cast<int>(goldValue.size());
     if (goldGoCount == 0) co_return;
+    // The whole amount is saved before the first coin flies; the coins only show it arriving, so a
+    // quit or a closed panel during the shower loses nothing.
+    DataManager::ChangeGoldCount(coins);
     const int count = goldGoCount;
     const float step = interval;
     engine::Scene& scene = loop().scene();
@@ -387,8 +410,6 @@ engine::Sequence SystemNotify::ShowGold(std::vector<engine::Ref<engine::GameObje
 }
 
 engine::Sequence SystemNotify::AddGold(engine::Ref<engine::GameObject> goldTemp, int index) {
-    // The coin's worth is taken now: a burst started meanwhile refills goldValue with its own split.
-    const int worth = index >= 0 && index < static_cast<int>(goldValue.size()) ? goldValue[index] : 0;
     const float step = interval;
     engine::Ref<SystemNotify> self(this);
     co_await engine::seconds(index * step);
@@ -412,7 +433,6 @@ engine::Sequence SystemNotify::AddGold(engine::Ref<engine::GameObject> goldTemp,
     if (!self) co_return;
     engine::Scene& scene = loop().scene();
     if (engine::GameObject* coin = goldTemp.Get()) scene.Destroy(coin);
-    DataManager::ChangeGoldCount(worth);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::gold_coin_collect);
     if (EffectManager* effects = EffectManager::instance.Get())
         if (engine::GameObject* effect = effects->goldAddEffect.Get()) {

@@ -233,7 +233,11 @@ Vector2 EndlessMapLayouts::LevelPosition(int level) {
 
 void EndlessMapLayouts::Register() {
     engine::SkeletonData box;
-    box.AddAnimation("close", 1.0f).AddAnimation("oppen2", 1.0f).AddAnimation("oppen4", 1.0f);
+    box.AddAnimation("close", 1.0f)
+        .AddAnimation("oppen1", 1.7f)
+        .AddAnimation("oppen2", 1.0f)
+        .AddAnimation("oppen3", 1.7f)
+        .AddAnimation("oppen4", 1.0f);
     engine::SkeletonData::Register(LevelBox::kSkeletonName, std::move(box));
     Scene::RegisterLayout(UIMap::kLayoutName, BuildMap);
 }

@@ -66,6 +66,7 @@ TEST_F(LevelBoxTest, TheWaitFollowsTheDeviceClock) {
     const int coins = DataManager::GetGoldCount();
     EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::Opened);
     EXPECT_EQ(DataManager::GetGoldCount(), coins);
+    LevelBox::OpenCurrentBox();
     game->ReopenStore();
     EXPECT_TRUE(DataManager::GetLevelBoxCollected(0));
     EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::NoBox);
@@ -84,10 +85,11 @@ TEST_F(LevelBoxTest, SkippingForCoins) {
     EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::Opened);
     EXPECT_EQ(DataManager::GetGoldCount(), 50 - 25);
     EXPECT_EQ(LevelBox::TimeLeft(), 0);
+    // A quit before Claim: the box stays current and free, and skipping again costs nothing.
     game->ReopenStore();
-    EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::NoBox);
+    EXPECT_FALSE(DataManager::GetLevelBoxCollected(0));
+    EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::Opened);
     EXPECT_EQ(DataManager::GetGoldCount(), 25);
-    EXPECT_TRUE(Box(0).IsOpenedLook());
 }
 
 // Each watched video takes 30 minutes off; two make a 60-minute box free, and a third leaves it at 0.
