@@ -40,7 +40,8 @@ engine::Text* Row(engine::Text* label, int row) {
 
 engine::Button* RowButton(Scene& scene, GameObject* parent, const std::string& name, int row, Vector2 size,
                           Vector2 pos, const engine::Object* owner, std::function<void()> onClick) {
-    engine::Button* button = LayoutKit::MakeButton(scene, parent, name, "", size, pos, owner, std::move(onClick));
+    // The label is made with a text so that it exists; the row replaces it at once.
+    engine::Button* button = LayoutKit::MakeButton(scene, parent, name, name, size, pos, owner, std::move(onClick));
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) Row(label, row);
     return button;
 }
@@ -81,14 +82,14 @@ GameObject* BuildPass(Scene& scene, GameObject* parent) {
     Row(LayoutKit::Label(scene, score, "Label", "Score", 34, {200, 60}, {-110, 0}, kInk), kScoreRow);
     p->scoreText = LayoutKit::Label(scene, score, "Score", "0", 40, {240, 60}, {110, 0}, kInk);
 
-    GameObject* piggy = LayoutKit::Node(scene, body, "PiggyBank", {300, 160}, {0, 30});
+    GameObject* piggy = LayoutKit::Node(scene, body, "PiggyBank", {300, 160}, {0, 150});
     LayoutKit::PictureNode(scene, piggy, "Pig", "PiggyBankIcon", {140, 120}, {-60, 0})
         ->GetComponent<engine::Image>()
         ->SetColor({1, 0.6f, 0.7f, 1});
     p->piggyBankGoldCountText = LayoutKit::Label(scene, piggy, "Count", "0", 34, {140, 60}, {90, 0}, kInk);
     piggy->SetActive(false);
     p->piggyBankGo = piggy;
-    p->normalGo = LayoutKit::Node(scene, body, "Normal", {300, 160}, {0, 30});
+    p->normalGo = LayoutKit::Node(scene, body, "Normal", {300, 160}, {0, 150});
 
     GameObject* coin = LayoutKit::PictureNode(scene, body, "GoldEffect", "BonusGet_Coins", {40, 40});
     coin->SetActive(false);
@@ -121,12 +122,12 @@ GameObject* BuildPass(Scene& scene, GameObject* parent) {
     p->ojbVideoPopUp = popUp;
 
     // The UFO joker: the first time with its flight, later in its short form.
-    engine::Button* ufo1 = LayoutKit::MakeButton(scene, root, "UFO1", "", {300, 200}, {0, 300}, p, [p] { p->UFO1Button(); });
+    engine::Button* ufo1 = LayoutKit::MakeButton(scene, root, "UFO1", "", {240, 140}, {0, 570}, p, [p] { p->UFO1Button(); });
     ufo1->GetComponent<engine::Image>()->SetSprite("ufo");
-    p->ufoJoker = LayoutKit::PictureNode(scene, ufo1->gameObject(), "Joker", "CardJoker", {70, 100}, {30, -90});
+    p->ufoJoker = LayoutKit::PictureNode(scene, ufo1->gameObject(), "Joker", "CardJoker", {50, 70}, {90, -40});
     ufo1->gameObject()->SetActive(false);
     p->UFO1 = ufo1->gameObject();
-    engine::Button* ufo2 = LayoutKit::MakeButton(scene, root, "UFO2", "", {240, 160}, {0, 300}, p, [p] { p->UFO2Button(); });
+    engine::Button* ufo2 = LayoutKit::MakeButton(scene, root, "UFO2", "", {240, 140}, {0, 570}, p, [p] { p->UFO2Button(); });
     ufo2->GetComponent<engine::Image>()->SetSprite("ufo");
     ufo2->gameObject()->SetActive(false);
     p->UFO2 = ufo2->gameObject();
