@@ -139,6 +139,11 @@ void SystemNotify::NotifyOfferwallStatus(const std::string& result) {
 void SystemNotify::NotifyOfferwallCoinsGot(const std::string& result) {
     const std::optional<int> coins = engine::InvariantNumber::ParseInt(result);
     if (!coins) return;
+    // The offer wall only ever pays: a count of nothing, or a negative one, is no reward.
+    if (*coins <= 0) {
+        engine::Log::Warning(kTag, "an offer-wall reward of " + result + " coins is ignored");
+        return;
+    }
     OpenCoinsReward(*coins);
 }
 

@@ -11,6 +11,8 @@
 #include "foundation/PanelBase.h"
 #include "foundation/PanelType.h"
 
+class UIBasePanel;
+
 class PanelManager : public engine::Component {
 public:
     // The manager, set when it is created.
@@ -48,6 +50,8 @@ public:
 private:
     PanelBase* FindOrCreate(PanelType type);
     void OnBackKey();
+    // The second framework's top panel when its root stands in front of this framework's, else null.
+    UIBasePanel* SecondFrameworkPanelInFront() const;
     void PruneStack();
     bool IsKnown(const PanelBase* p) const;
 

@@ -4,6 +4,8 @@
 
 #include "economy/CardGold.h"
 #include "economy/TopLivesItem.h"
+#include "boosters/BoosterGuide.h"
+#include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/VideoLayouts.h"
@@ -73,6 +75,9 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     menu->textChestStars = chest->textCurrentMaxStars;
     menu->transformStarEndPos = chest->gameObject();
 
+    // The offer-wall icon beside the coin counter; it shows only while the offer wall is ready.
+    ShopLayouts::BuildIconGold(scene, root, {-90, 470});
+
     LayoutKit::MakeButton(scene, root, "SettingButton", "", {90, 90}, {290, 460}, menu,
                           [menu] { menu->OnButtonMenuTaped(); });
     // The way to the endless level map.
@@ -100,9 +105,12 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     VideoLayouts::BuildEnterVideo(scene, root, {-290, -60});
     // The power-ups button (the daily booster wheel inside) and the rate icon.
     WheelLayouts::BuildPowerUpsItem(scene, root, {290, -60});
-    RateLayouts::BuildGoodIcon(scene, root, {-290, -330});
+    RateLayouts::BuildGoodIcon(scene, root, {-290, -310});
     // The level chest: the next chest and the level that opens it.
     JackpotLayouts::BuildLevelChestItem(scene, root, {290, -200});
+    // The piggy bank's button and, beside it, the older gold piggy's (shown only while that is on).
+    PiggyLayouts::BuildPiggyItem(scene, root, {-290, -440});
+    PiggyLayouts::BuildPiggyBankIcon(scene, root, {-150, -440});
     return root;
 }
 
@@ -121,6 +129,14 @@ void BuildSlot(Scene& scene, GameObject* body, PanelLevel* p, int k) {
                                                  [p, k] { p->UseTool(k); });
     GameObject* o = slot->gameObject();
     p->toolImage[k] = o->GetComponent<engine::Image>();
+    // The booster's "new" mark: up from its unlock until the slot is first tapped.
+    GameObject* guideMark = LayoutKit::PictureNode(scene, o, "Guide", "booster_guide_new", {48, 48}, {-55, 55});
+    o->SetActive(false);
+    auto* guide = o->AddComponent<BoosterGuide>();
+    guide->index = k + PanelLevel::kFirstTool;
+    guide->objContent = guideMark;
+    slot->AddListener(guide, [guide] { guide->OnButtonTaped(); });
+    o->SetActive(true);
     p->button.emplace_back(o);
 
     GameObject* lock = LayoutKit::Node(scene, o, "Lock", {70, 70});
@@ -151,6 +167,8 @@ GameObject* BuildPlayGoal(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "PlayGoalBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     p->levelText = LayoutKit::Label(scene, body, "Title", "", 52, {560, 90}, {0, 300}, kInk);
+    // The balance the boosters are bought from.
+    ShopLayouts::BuildCoinItem(scene, body, {-200, 210});
     for (int k = 0; k < PanelLevel::kSlotCount; ++k) BuildSlot(scene, body, p, k);
 
     GameObject* ufo = LayoutKit::Node(scene, body, "UFO", {90, 70}, {-230, 220});

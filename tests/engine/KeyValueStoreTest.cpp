@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -259,6 +260,42 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"OtherTables", "not a preference store", WriteOtherProgramsDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A log left beside the store by another database must not be merged into the store by an open that
+// refuses the result: the saved game stays byte for byte as it was, and so does the log.
+TEST(KeyValueStoreStrayLogTest, AnotherDatabasesLogIsNotMergedIntoTheStore) {
+    ScratchFolder folder;
+    const fs::path file = folder / "prefs.db";
+    const fs::path other = folder / "other.db";
+    {
+        auto store = KeyValueStore::Open(file.string());
+        ASSERT_TRUE(store);
+        store->SetInt("Gold", 1234);
+    }
+    // Another program's database in WAL mode, its log copied while still unmerged.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.string().c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "CREATE TABLE scores (player TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES ('a', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(fs::exists(other.string() + "-wal"));
+    fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+    sqlite3_close(db);
+    const std::vector<char> store = ScratchFolder::ReadAll(file);
+    const std::vector<char> log = ScratchFolder::ReadAll(file.string() + "-wal");
+
+    ErrorLog errors;
+    std::string error;
+    EXPECT_FALSE(KeyValueStore::Open(file.string(), &error));
+    EXPECT_NE(error.find("not a preference store"), std::string::npos) << error;
+    EXPECT_EQ(ScratchFolder::ReadAll(file), store);
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    EXPECT_EQ(ScratchFolder::ReadAll(file.string() + "-wal"), log);
+}
+
 TEST_F(KeyValueStoreTest, UnusablePathsAreReported) {
     ErrorLog log;
     std::string error;
@@ -269,6 +306,75 @@ TEST_F(KeyValueStoreTest, UnusablePathsAreReported) {
     ScratchFolder::WriteAll(folder / "plain", {'x'});
     EXPECT_FALSE(KeyValueStore::Open((folder / "plain" / "prefs.db").string(), &error));  // parent is a file
     EXPECT_EQ(log.lines.size(), 3u);
+}
+
+// Writes that belong together reach the file together or not at all.
+TEST_F(KeyValueStoreTest, ATransactionKeepsItsWritesOnlyWhenCommitted) {
+    struct Case {
+        const char* what;
+        bool innerCommits, outerCommits;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"committed", true, true, true},
+        {"ended without commit", true, false, false},
+        {"inner part abandoned", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder / "save");
+        {
+            auto store = OpenOrFail(file);
+            ASSERT_TRUE(store);
+            ASSERT_TRUE(store->SetInt("Gold", 10));
+            {
+                KeyValueStore::Transaction outer(*store);
+                EXPECT_TRUE(store->InTransaction());
+                ASSERT_TRUE(store->SetInt("HaveBoughtGold", 1));
+                {
+                    KeyValueStore::Transaction inner(*store);
+                    ASSERT_TRUE(store->SetInt("Gold", 510));
+                    // Reads inside see the group's own writes.
+                    EXPECT_EQ(store->GetInt("Gold"), 510);
+                    if (c.innerCommits) EXPECT_TRUE(inner.Commit());
+                }
+                if (c.outerCommits) EXPECT_EQ(outer.Commit(), c.kept);
+            }
+            EXPECT_FALSE(store->InTransaction());
+            EXPECT_EQ(store->GetInt("Gold"), c.kept ? 510 : 10);
+            // Later writes commit on their own again.
+            ASSERT_TRUE(store->SetInt("After", 1));
+        }
+        auto reopened = OpenOrFail(file);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->GetInt("Gold"), c.kept ? 510 : 10);
+        EXPECT_EQ(reopened->GetInt("HaveBoughtGold"), c.kept ? 1 : 0);
+        EXPECT_EQ(reopened->GetInt("After"), 1);
+    }
+}
+
+// A process that dies inside a transaction leaves none of it behind.
+TEST_F(KeyValueStoreTest, AProcessThatDiesInsideATransactionKeepsNoneOfIt) {
+    {
+        auto store = OpenOrFail(file);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetInt("Gold", 10));
+    }
+    const std::string path = file.string();
+    EXPECT_EXIT(
+        {
+            auto store = KeyValueStore::Open(path);
+            if (!store) std::_Exit(2);
+            KeyValueStore::Transaction delivery(*store);
+            store->SetInt("IsBigGiftBought0", 1);
+            store->SetInt("Gold", 510);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    auto reopened = OpenOrFail(file);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetInt("Gold"), 10);
+    EXPECT_FALSE(reopened->HasKey("IsBigGiftBought0"));
 }
 
 }  // namespace

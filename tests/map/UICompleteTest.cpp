@@ -223,12 +223,18 @@ TEST_F(UICompleteTest, ContinueAsksTheLevelScreenToStartTheNextLevelAndBackToThe
         LevelNextAction action;
         int level;
     };
-    for (const Case& c : {Case{"ContinueButton", LevelNextAction::PopUpPlayPanel, 7},
-                          Case{"CloseButton", LevelNextAction::NoAction, 6}}) {
+    struct Row {
+        Case c;
+        int played;
+    };
+    for (const auto& [c, played] : {Row{{"ContinueButton", LevelNextAction::PopUpPlayPanel, 7}, 6},
+                                    Row{{"CloseButton", LevelNextAction::NoAction, 6}, 6},
+                                    // The last level won: it is offered again, not a level 501.
+                                    Row{{"ContinueButton", LevelNextAction::PopUpPlayPanel, 500}, 500}}) {
         SCOPED_TRACE(c.button);
         TearDown();
         SetUp();
-        StartLevel(6, 6);
+        StartLevel(played, played);
         Win(100);
         game->Advance(5);
         ASSERT_TRUE(CompleteShown());
