@@ -300,6 +300,14 @@ void SystemNotify::PayBonus() {
     Runner().StartSequence(GetBonus());
 }
 
+void SystemNotify::FlyCoins(int coins) {
+    PanelBonusGet::normalBonus = BonusVector{};
+    PanelBonusGet::normalBonus[PanelBonusGet::kCoins] = coins;
+    showOnly_ = true;
+    Runner().StartSequence(ShowGold());
+    showOnly_ = false;
+}
+
 // ---- The coin burst ----
 
 std::vector<int> SystemNotify::SplitGold(int coins) {
@@ -355,8 +363,10 @@ engine::Sequence SystemNotify::ShowGold() {
     goldGoCount = static_cast<int>(goldValue.size());
     if (goldGoCount == 0) co_return;
     // The whole amount is saved before the first coin flies; the coins only show it arriving, so a
-    // quit or a closed panel during the shower loses nothing.
-    DataManager::ChangeGoldCount(coins);
+    // quit or a closed panel during the shower loses nothing. A shower for coins saved already only
+    // shows them.
+    if (!showOnly_) DataManager::ChangeGoldCount(coins);
+    showOnly_ = false;
     const int count = goldGoCount;
     const float step = interval;
     engine::Scene& scene = loop().scene();

@@ -106,10 +106,13 @@ public:
     // Pays PanelBonusGet::normalBonus: its coins as a shower (credited before they fly), then the rest
     // through the reward panel. Runs on a long-lived object, so it outlives the panel that asked.
     void PayBonus();
+    // A shower of coins that have been credited already: it only shows them arriving.
+    void FlyCoins(int coins);
 
     // ---- The coin burst of PanelBonusGet::normalBonus's coins ----
     // The burst, then the reward panel for the rest of the bonus, if any.
     engine::Sequence GetBonus();
+    bool showOnly_ = false;
     engine::Sequence ShowGold();
     // Shows the first five coins at once, then one more every interval.
     engine::Sequence ShowGold(std::vector<engine::Ref<engine::GameObject>> goldTemp);

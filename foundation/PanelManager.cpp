@@ -109,7 +109,8 @@ void PanelManager::EnterPanel(PanelBase* p) {
 }
 
 bool PanelManager::IsKnown(const PanelBase* p) const {
-    return std::any_of(unkinded_.begin(), unkinded_.end(), [p](const engine::Ref<PanelBase>& r) { return r.Get() == p; });
+    return std::any_of(unkinded_.begin(), unkinded_.end(),
+                       [p](const engine::Ref<PanelBase>& r) { return r.Get() == p; });
 }
 
 void PanelManager::EnterPanel(const std::string& panelTypeString) {

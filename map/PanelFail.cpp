@@ -10,11 +10,11 @@
 #include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "economy/VideoBonusType.h"
+#include "engine/core/Loop.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/core/Loop.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
@@ -112,7 +112,8 @@ void PanelFail::ShowTarget() {
     if (board->targetCombo <= 0) {
         for (int i = 0; i < board->blueCardCount + board->targetCard; ++i) {
             const bool blue = i < board->blueCardCount;
-            const bool met = blue ? i < board->currentBlueCard : i - board->blueCardCount < board->currentTargetCard;
+            const bool met =
+                blue ? i < board->currentBlueCard : i - board->blueCardCount < board->currentTargetCard;
             showSlot(i, blue, met);
         }
         return;

@@ -114,7 +114,8 @@ void PanelPass::OnEnter() {
     SetShown(piggyBankGo, addPiggyBankGold);
     SetShown(normalGo, !addPiggyBankGold);
     isHardLevel = LevelButton::IsHardLevel(L);
-    if (engine::Text* text = piggyBankGoldCountText) text->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
+    if (engine::Text* text = piggyBankGoldCountText)
+        text->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
     if (addPiggyBankGold) {
         if (engine::GameObject* s = starSlot) s->transform().SetLocalPosition({0, 350, 0});
         if (engine::GameObject* s = scoreSlot) s->transform().SetLocalPosition({0, 0, 0});
@@ -158,7 +159,8 @@ engine::Sequence PanelPass::ShowStar() {
         Play(kStarSound[i]);
         AddPiggyBankGold(i, isHardLevel ? kHardPiggyCoins[i] : kPiggyCoins[i]);
         SetShown(star[static_cast<std::size_t>(i)], true);
-        if (i < static_cast<int>(particle.size())) SetShown(particle[static_cast<std::size_t>(i)], canShowParicle);
+        if (i < static_cast<int>(particle.size()))
+            SetShown(particle[static_cast<std::size_t>(i)], canShowParicle);
         if (i < n - 1) co_await engine::seconds(0.5);
     }
     co_await engine::seconds(1.0);
@@ -174,25 +176,29 @@ void PanelPass::AddPiggyBankGold(int starIndex, int value) {
     // The coins are saved as the star shows; the coin that drops into the piggy bank only shows it.
     const bool full = DataManager::PiggyBankGoldFull();
     if (!full) DataManager::SetPiggyBankGoldCount(DataManager::GetPiggyBankGoldCount() + value);
-    if (engine::Text* text = piggyBankGoldCountText) text->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
+    if (engine::Text* text = piggyBankGoldCountText)
+        text->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
     engine::GameObject* coinTemplate = goldEffect;
     engine::GameObject* from = star[static_cast<std::size_t>(starIndex)];
     if (!coinTemplate || !from) return;
     engine::GameObject* coin = scene().Instantiate(*coinTemplate, gameObject());
     coin->SetActive(true);
     coin->transform().SetPosition(from->transform().position());
-    engine::Tweens::LocalJump(coin->transform(), full ? engine::Vector3{-50, -150, 0} : engine::Vector3{0, -100, 0},
-                              150, 1, 1.0f)
+    engine::Tweens::LocalJump(
+        coin->transform(), full ? engine::Vector3{-50, -150, 0} : engine::Vector3{0, -100, 0}, 150, 1, 1.0f)
         .SetDelay(0.5f);
-    if (full) Invoke("PiggyFull" + std::to_string(starIndex), 1.5f, [] { Play(SoundName::PiggyBankGold); });
-    else Invoke("PiggyCoin" + std::to_string(starIndex), 1.5f, [] { Play(SoundName::gold_coin_collect); });
+    if (full)
+        Invoke("PiggyFull" + std::to_string(starIndex), 1.5f, [] { Play(SoundName::PiggyBankGold); });
+    else
+        Invoke("PiggyCoin" + std::to_string(starIndex), 1.5f, [] { Play(SoundName::gold_coin_collect); });
     scene().Destroy(coin, 1.5f);
 }
 
 bool PanelPass::ShowUFO() {
     const int L = level_;
     engine::KeyValueStore& store = Store();
-    if (L <= 9 || store.GetInt("EnterLevel" + std::to_string(L) + "Count") != 1 || store.GetInt(PanelLevel::kUfoKey) != 0)
+    if (L <= 9 || store.GetInt("EnterLevel" + std::to_string(L) + "Count") != 1 ||
+        store.GetInt(PanelLevel::kUfoKey) != 0)
         return false;
     if (store.GetInt("ShowUFOCount") != 0) {
         SetShown(UFO2, true);
@@ -211,7 +217,8 @@ void PanelPass::PiggyBankTip() {
     if (piggyBankFullTip && DataManager::PiggyBankGoldFull()) {
         piggyBankFullTip = false;
         panels->EnterPanel(PanelType::PiggyBank);
-    } else if (piggyBankCanCollectTip && DataManager::PiggyBankGoldCanBuy() && !DataManager::PiggyBankGoldFull()) {
+    } else if (piggyBankCanCollectTip && DataManager::PiggyBankGoldCanBuy() &&
+               !DataManager::PiggyBankGoldFull()) {
         piggyBankCanCollectTip = false;
         panels->EnterPanel(PanelType::PiggyBank);
     }

@@ -47,7 +47,8 @@ void PanelBoxBonus::OnEnter() {
     SetShown(goldButton, true);
     SetShown(videoButton, true);
     SetShown(claimButton, false);
-    if (engine::Text* text = videoText) text->SetText(std::to_string(DataManager::levelBoxData[CurrentRow()][1]) + "M");
+    if (engine::Text* text = videoText)
+        text->SetText(std::to_string(DataManager::levelBoxData[CurrentRow()][1]) + "M");
 }
 
 void PanelBoxBonus::OnExit() {
@@ -99,7 +100,8 @@ engine::Sequence PanelBoxBonus::OpenAni() {
     const int* row = DataManager::levelBoxData[CurrentRow()];
     for (int i = 0; i < kSlotCount; ++i) {
         const int amount = row[3 + i];
-        if (engine::Text* text = bonusText[static_cast<std::size_t>(i)]) text->SetText("x" + std::to_string(amount));
+        if (engine::Text* text = bonusText[static_cast<std::size_t>(i)])
+            text->SetText("x" + std::to_string(amount));
         SetShown(bonusSlot[static_cast<std::size_t>(i)], amount > 0);
     }
     if (engine::GameObject* group = slot) {
@@ -128,6 +130,9 @@ void PanelBoxBonus::Claim() {
     if (PanelManager* panels = PanelManager::instance) panels->ExitPanel();
     LevelBox::OnOpenBox.Raise();
     if (SystemNotify* notify = SystemNotify::Instance()) notify->PayBonus();
+    if (PanelBoxAgain::openBoxAgain)
+        if (PanelManager* panels = PanelManager::instance)
+            panels->Invoke("BoxAgainOffer", kOfferDelay, [] { PanelBoxAgain::OpenIfDue(); });
 }
 
 void PanelBoxBonus::ExitPanel() {

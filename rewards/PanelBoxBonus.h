@@ -15,6 +15,8 @@
 class PanelBoxBonus : public PanelBase {
 public:
     static constexpr int kSlotCount = 10;
+    // The open-again offer follows the coins after this long.
+    static constexpr float kOfferDelay = 2.5f;
 
     // ---- Set in the layout ----
     engine::Ref<engine::SkeletonAnimation> skeletonGraphic;

@@ -192,6 +192,15 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
         });
     if (auto* label = home->gameObject()->GetComponentInChildren<engine::Text>(true))
         label->gameObject()->AddComponent<MultiLanguage>(kHomeRow);
+    // The star bonus: its box with the counter of collected stars.
+    engine::Button* stars = LayoutKit::MakeButton(scene, root, "StarBonusButton", "", {120, 110}, {285, 455},
+                                                  map, [map] { map->OpenStarBonus(); });
+    stars->GetComponent<engine::Image>()->SetSprite("StarBonusBox");
+    stars->GetComponent<engine::Image>()->SetColor({0.95f, 0.75f, 0.3f, 1});
+    map->starBonusIcon = stars->gameObject();
+    map->starBonusText =
+        LayoutKit::Label(scene, stars->gameObject(), "Count", "0/20", 28, {120, 40}, {0, -40});
+    map->starBonusText->gameObject()->AddComponent<engine::Outline>();
     // TODO(FeedIcon): the farm icon goes here, at the top right of the map, once the farm has it.
     LayoutKit::Node(scene, root, "FeedIconPlace", {100, 100}, {290, 570});
 

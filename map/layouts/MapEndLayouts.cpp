@@ -41,7 +41,8 @@ engine::Text* Row(engine::Text* label, int row) {
 engine::Button* RowButton(Scene& scene, GameObject* parent, const std::string& name, int row, Vector2 size,
                           Vector2 pos, const engine::Object* owner, std::function<void()> onClick) {
     // The label is made with a text so that it exists; the row replaces it at once.
-    engine::Button* button = LayoutKit::MakeButton(scene, parent, name, name, size, pos, owner, std::move(onClick));
+    engine::Button* button =
+        LayoutKit::MakeButton(scene, parent, name, name, size, pos, owner, std::move(onClick));
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) Row(label, row);
     return button;
 }
@@ -62,15 +63,17 @@ GameObject* BuildPass(Scene& scene, GameObject* parent) {
     p->starSlot = stars;
     const Vector2 starAt[3] = {{-150, -10}, {0, 20}, {150, -10}};
     for (int i = 0; i < 3; ++i) {
-        LayoutKit::PictureNode(scene, stars, "StarBack" + std::to_string(i), "PassStarBack", {120, 120}, starAt[i])
+        LayoutKit::PictureNode(scene, stars, "StarBack" + std::to_string(i), "PassStarBack", {120, 120},
+                               starAt[i])
             ->GetComponent<engine::Image>()
             ->SetColor({0.4f, 0.3f, 0.2f, 0.6f});
-        GameObject* s = LayoutKit::PictureNode(scene, stars, "Star" + std::to_string(i), "map_level_star", {120, 120},
-                                               starAt[i]);
+        GameObject* s = LayoutKit::PictureNode(scene, stars, "Star" + std::to_string(i), "map_level_star",
+                                               {120, 120}, starAt[i]);
         s->GetComponent<engine::Image>()->SetColor({1, 0.85f, 0.2f, 1});
         s->SetActive(false);
         p->star[static_cast<std::size_t>(i)] = s;
-        GameObject* sparkle = LayoutKit::Node(scene, stars, "Particle" + std::to_string(i), {10, 10}, starAt[i]);
+        GameObject* sparkle =
+            LayoutKit::Node(scene, stars, "Particle" + std::to_string(i), {10, 10}, starAt[i]);
         LayoutKit::Sparkle(scene, sparkle, "Sparkle");
         sparkle->SetActive(false);
         p->particle.emplace_back(sparkle);
@@ -101,20 +104,23 @@ GameObject* BuildPass(Scene& scene, GameObject* parent) {
     buttons->SetActive(false);
     RowButton(scene, buttons, "NextButton", kNextRow, {260, 100}, {140, 120}, p, [p] { p->Next(); });
     RowButton(scene, buttons, "ExitButton", kExitRow, {200, 90}, {-160, 120}, p, [p] { p->Exit(); });
-    p->normalShare =
-        RowButton(scene, buttons, "ShareButton", kShareRow, {200, 80}, {-160, 10}, p, [p] { p->Share(); })->gameObject();
-    engine::Button* paid =
-        RowButton(scene, buttons, "GoldShareButton", kGoldShareRow, {200, 80}, {-160, 10}, p, [p] { p->Share(); });
+    p->normalShare = RowButton(scene, buttons, "ShareButton", kShareRow, {200, 80}, {-160, 10}, p, [p] {
+                         p->Share();
+                     })->gameObject();
+    engine::Button* paid = RowButton(scene, buttons, "GoldShareButton", kGoldShareRow, {200, 80}, {-160, 10},
+                                     p, [p] { p->Share(); });
     LayoutKit::PictureNode(scene, paid->gameObject(), "Coin", "BonusGet_Coins", {36, 36}, {80, 26});
     p->goldShare = paid->gameObject();
     GameObject* video = LayoutKit::Node(scene, buttons, "Video", {260, 100}, {140, 10});
     p->objButtonVideo = video;
-    engine::Button* watch = RowButton(scene, video, "VideoButton", kWatchRow, {260, 100}, {}, p, [p] { p->Video(); });
+    engine::Button* watch =
+        RowButton(scene, video, "VideoButton", kWatchRow, {260, 100}, {}, p, [p] { p->Video(); });
     p->videoButton = watch->gameObject();
     LayoutKit::PictureNode(scene, watch->gameObject(), "Seed", "SeedIcon", {36, 36}, {-90, -28});
     p->videoBonusText = LayoutKit::Label(scene, watch->gameObject(), "Seeds", "", 26, {80, 36}, {-40, -28});
     p->videoBonusText->gameObject()->AddComponent<engine::Outline>();
-    engine::Button* ok = RowButton(scene, buttons, "OKButton", kOkRow, {200, 80}, {0, -100}, p, [p] { p->OK(); });
+    engine::Button* ok =
+        RowButton(scene, buttons, "OKButton", kOkRow, {200, 80}, {0, -100}, p, [p] { p->OK(); });
     p->buttonOK = ok->gameObject();
     ok->gameObject()->SetActive(false);
     GameObject* popUp = LayoutKit::PictureNode(scene, video, "VideoPopUp", "VideoPopUp", {60, 60}, {120, 40});
@@ -122,12 +128,15 @@ GameObject* BuildPass(Scene& scene, GameObject* parent) {
     p->ojbVideoPopUp = popUp;
 
     // The UFO joker: the first time with its flight, later in its short form.
-    engine::Button* ufo1 = LayoutKit::MakeButton(scene, root, "UFO1", "", {240, 140}, {0, 570}, p, [p] { p->UFO1Button(); });
+    engine::Button* ufo1 =
+        LayoutKit::MakeButton(scene, root, "UFO1", "", {240, 140}, {0, 570}, p, [p] { p->UFO1Button(); });
     ufo1->GetComponent<engine::Image>()->SetSprite("ufo");
-    p->ufoJoker = LayoutKit::PictureNode(scene, ufo1->gameObject(), "Joker", "CardJoker", {50, 70}, {90, -40});
+    p->ufoJoker =
+        LayoutKit::PictureNode(scene, ufo1->gameObject(), "Joker", "CardJoker", {50, 70}, {90, -40});
     ufo1->gameObject()->SetActive(false);
     p->UFO1 = ufo1->gameObject();
-    engine::Button* ufo2 = LayoutKit::MakeButton(scene, root, "UFO2", "", {240, 140}, {0, 570}, p, [p] { p->UFO2Button(); });
+    engine::Button* ufo2 =
+        LayoutKit::MakeButton(scene, root, "UFO2", "", {240, 140}, {0, 570}, p, [p] { p->UFO2Button(); });
     ufo2->GetComponent<engine::Image>()->SetSprite("ufo");
     ufo2->gameObject()->SetActive(false);
     p->UFO2 = ufo2->gameObject();
@@ -150,14 +159,17 @@ GameObject* BuildFail(Scene& scene, GameObject* parent) {
     p->heartCount = LayoutKit::Label(scene, hearts, "Count", "", 40, {90, 64}, {40, 0}, kInk);
 
     GameObject* goals = LayoutKit::Node(scene, body, "Goals", {600, 160}, {0, 110});
-    p->comboCard = LayoutKit::Picture(LayoutKit::Node(scene, goals, "ComboCard", {90, 120}, {-250, 0}), "GoalCombo");
-    p->comboMark = LayoutKit::Picture(LayoutKit::Node(scene, goals, "ComboMark", {44, 44}, {-220, -45}), p->markSprite[0]);
+    p->comboCard =
+        LayoutKit::Picture(LayoutKit::Node(scene, goals, "ComboCard", {90, 120}, {-250, 0}), "GoalCombo");
+    p->comboMark = LayoutKit::Picture(LayoutKit::Node(scene, goals, "ComboMark", {44, 44}, {-220, -45}),
+                                      p->markSprite[0]);
     for (int i = 0; i < PanelFail::kGoalSlots; ++i) {
         const float x = -250.0f + 100.0f * static_cast<float>(i);
-        p->normalCard[static_cast<std::size_t>(i)] =
-            LayoutKit::Picture(LayoutKit::Node(scene, goals, "Card" + std::to_string(i), {80, 110}, {x, 0}), p->cardSprite[0]);
-        p->noramlMark[static_cast<std::size_t>(i)] =
-            LayoutKit::Picture(LayoutKit::Node(scene, goals, "Mark" + std::to_string(i), {44, 44}, {x + 30, -45}), p->markSprite[0]);
+        p->normalCard[static_cast<std::size_t>(i)] = LayoutKit::Picture(
+            LayoutKit::Node(scene, goals, "Card" + std::to_string(i), {80, 110}, {x, 0}), p->cardSprite[0]);
+        p->noramlMark[static_cast<std::size_t>(i)] = LayoutKit::Picture(
+            LayoutKit::Node(scene, goals, "Mark" + std::to_string(i), {44, 44}, {x + 30, -45}),
+            p->markSprite[0]);
     }
 
     GameObject* points = LayoutKit::Node(scene, body, "Point", {400, 80}, {0, -40});
@@ -167,14 +179,17 @@ GameObject* BuildFail(Scene& scene, GameObject* parent) {
     GameObject* retry = LayoutKit::Node(scene, body, "Retry", {300, 110}, {0, -150});
     RowButton(scene, retry, "RetryButton", kRetryRow, {280, 110}, {}, p, [p] { p->Retry(); });
     p->retryGo = retry;
-    engine::Button* video = RowButton(scene, body, "VideoButton", kWatchRow, {220, 90}, {0, -270}, p, [p] { p->ButtonVideo(); });
+    engine::Button* video =
+        RowButton(scene, body, "VideoButton", kWatchRow, {220, 90}, {0, -270}, p, [p] { p->ButtonVideo(); });
     LayoutKit::PictureNode(scene, video->gameObject(), "Video", "VideoButton", {46, 36}, {-80, 0});
     p->videoButton = video->gameObject();
-    engine::Button* ok = RowButton(scene, body, "OKButton", kOkRow, {200, 80}, {180, -370}, p, [p] { p->ButtonOK(); });
+    engine::Button* ok =
+        RowButton(scene, body, "OKButton", kOkRow, {200, 80}, {180, -370}, p, [p] { p->ButtonOK(); });
     ok->gameObject()->SetActive(false);
     p->okButton = ok;
-    p->backToMapButton =
-        RowButton(scene, body, "BackButton", kExitRow, {200, 80}, {-180, -370}, p, [p] { p->Exit(); })->gameObject();
+    p->backToMapButton = RowButton(scene, body, "BackButton", kExitRow, {200, 80}, {-180, -370}, p, [p] {
+                             p->Exit();
+                         })->gameObject();
     return root;
 }
 
