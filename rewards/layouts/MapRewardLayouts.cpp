@@ -9,12 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "farm/FeedIcon.h"
 #include "foundation/PanelType.h"
 #include "foundation/layouts/LayoutKit.h"
 #include "localization/MultiLanguage.h"
 #include "rewards/LevelBox.h"
 #include "rewards/PanelBoxAgain.h"
 #include "rewards/PanelBoxBonus.h"
+#include "rewards/PanelBoxBonusPanel.h"
 #include "rewards/PanelBoxInfo.h"
 #include "rewards/PanelDaily.h"
 #include "rewards/PanelGetSeed.h"
@@ -355,9 +357,32 @@ GameObject* BuildStarBonusInfo(Scene& scene, GameObject* parent) {
     return root;
 }
 
+GameObject* BuildBoxBonusPanel(Scene& scene, GameObject* parent) {
+    GameObject* root =
+        LayoutKit::FullScreen(scene, parent, std::string(PanelTypeName(PanelType::BoxBonusPanel)));
+    LayoutKit::AddMask(root);
+    auto* p = root->AddComponent<PanelBoxBonusPanel>();
+    GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 600});
+    Row(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 260}), kRewardRow);
+    const char* const items[4] = {"BonusGet_Joker", "BonusGet_Hammer", "BonusGet_Add5Cards", "FarmAnimal_0"};
+    for (int k = 0; k < 4; ++k) {
+        GameObject* slot =
+            LayoutKit::PictureNode(scene, body, "Slot" + std::to_string(k), items[k], {150, 150});
+        p->count[static_cast<std::size_t>(k)] =
+            LayoutKit::Label(scene, slot, "Count", "", 44, {150, 60}, {0, -100});
+        slot->SetActive(false);
+        p->bonusGo[static_cast<std::size_t>(k)] = slot;
+    }
+    // The farm icon it points out is the endless map's.
+    if (engine::GameObject* icon = scene.Find("/Level/MapCanvas/UIMap/FeedIcon", true))
+        p->feedIcon = icon->GetComponent<FeedIcon>();
+    return root;
+}
+
 }  // namespace
 
 void MapRewardLayouts::Register() {
+    Scene::RegisterLayout(std::string(PanelTypeName(PanelType::BoxBonusPanel)), BuildBoxBonusPanel);
     engine::SkeletonData starBox;
     starBox.AddAnimation("whereabouts", 0.6f)
         .AddAnimation("standby", 1.0f)

@@ -5,8 +5,10 @@
 #include "economy/SystemNotify.h"
 #include "economy/VideoBonusType.h"
 #include "engine/ui/Button.h"
+#include "farm/FeedController.h"
 #include "map/Menu.h"
 #include "rewards/PanelBoxBonus.h"
+#include "rewards/PanelBoxBonusPanel.h"
 #include "tests/map/MapFixture.h"
 
 namespace {
@@ -209,6 +211,30 @@ TEST_F(LevelBoxTest, ABoxFromItsWaitToClaim) {
     EXPECT_TRUE(Box(0).IsOpenedLook());
     Box(0).ShowBoxPanel();
     EXPECT_EQ(TopStackPanel(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed reward panel pays as it opens, closes itself, and closes only itself.
+TEST_F(LevelBoxTest, TheFixedRewardPanelPaysAtOnceAndClosesOnlyItself) {
+    QuietArrival();
+    OpenMap(12);
+    FeedController::bonus.clear();
+    PanelManager::instance->EnterPanel(PanelType::BoxInfo);
+    const int coins = DataManager::GetGoldCount();
+    PanelManager::instance->EnterPanel(std::string("BoxBonusPanel"));
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
+    ASSERT_EQ(FeedController::bonus.size(), 1);
+    EXPECT_EQ(FeedController::bonus[0], 1);
+    game->ReopenStore();
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
+    game->Advance(5);
+    EXPECT_EQ(TopStackPanel(), "BoxInfo");
+    EXPECT_EQ(store().GetInt(PanelBoxBonusPanel::kFeedTipKey), 1);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
+    FeedController::bonus.clear();
 }
 
 }  // namespace
