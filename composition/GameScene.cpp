@@ -25,6 +25,7 @@
 #include "map/UIMap.h"
 #include "map/layouts/EndLayouts.h"
 #include "map/layouts/EndlessMapLayouts.h"
+#include "map/layouts/MapEndLayouts.h"
 #include "map/layouts/MapLayouts.h"
 #include "map/layouts/TabLayouts.h"
 #include "rewards/layouts/ChestLayouts.h"
@@ -213,6 +214,7 @@ GameObject* BuildPopups(Scene& scene, GameObject*& stackPanels) {
     stackPanels = LayoutKit::FullScreen(scene, popups, "PanelManager");
     stackPanels->AddComponent<PanelManager>();
     MapRewardLayouts::BuildPanelDaily(scene, stackPanels);
+    MapEndLayouts::Build(scene, stackPanels);
     scene.CreateFromLayout(UIManager::kRootName, popups);
     return popups;
 }
