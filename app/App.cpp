@@ -19,19 +19,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Random.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIPanelType.h"
+#include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
+#include "map/UIMap.h"
 
 namespace {
 
@@ -208,7 +212,12 @@ int App::Run() {
         engine::Loop& loop = *loop_;
         loop.Post([&loop, name = options_.openPanel] {
             loop.Post([name] {
-                // A stack panel by its name, else a popup of the second framework.
+                // The endless map by its screen's name, a stack panel by its name, else a popup of the
+                // second framework.
+                if (name == UIMap::kLayoutName) {
+                    if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                    return;
+                }
                 const auto popup = ParseUIPanelType(name);
                 if (!ParsePanelType(name) && popup) {
                     UIManager::Instance().OpenPanel(*popup);
@@ -243,6 +252,7 @@ void App::RunFrames() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
     int frame = 0;
+    int idleFrames = 0;
     bool running = options_.frames != 0;
     while (running) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -250,6 +260,10 @@ void App::RunFrames() {
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
                 running = false;
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                redrawNeeded_ = true;
             input_->Handle(e);
         }
         if (!running) break;
@@ -265,7 +279,13 @@ void App::RunFrames() {
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
 
-        // Holds the frame to the target rate where vsync does not (or the display is faster).
+        // Two frames in a row that changed nothing on screen: sleep until input arrives or the idle
+        // period ends. Otherwise hold the frame to the target rate where vsync does not.
+        idleFrames = drewThisFrame_ ? 0 : idleFrames + 1;
+        if (idleFrames >= 2 && !redrawNeeded_) {
+            SDL_WaitEventTimeout(nullptr, IdleWaitMs);
+            continue;
+        }
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         const double period = 1.0 / rate;
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
@@ -273,7 +293,18 @@ void App::RunFrames() {
 }
 
 void App::DrawFrame() {
-    renderer_->Render(loop_->scene());
+    const engine::Scene& scene = loop_->scene();
+    const engine::Camera* camera = engine::SdlRenderer::MainCameraOf(scene);
+    const std::vector<engine::DrawEntry> entries = engine::DrawOrder::Collect(scene);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height);
+    const std::uint64_t signature = engine::FrameSignature::Of(entries, camera, width, height);
+    drewThisFrame_ = captureThisFrame_ || redrawNeeded_ || !presented_ || signature != presentedSignature_;
+    if (!drewThisFrame_) return;
+    presentedSignature_ = signature;
+    presented_ = true;
+    redrawNeeded_ = false;
+    renderer_->Render(entries, camera);
     if (captureThisFrame_) {
         captureThisFrame_ = false;
         captured_ = true;

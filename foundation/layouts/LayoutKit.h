@@ -34,6 +34,16 @@ public:
     static constexpr float kStackCloseClip = 0.35f;
     static void RegisterControllers();
 
+    // World units per UI reference pixel: the 1280 reference pixels fill the camera's view height.
+    // The board's fixed places (the stock at y -11.22, the board centre at y 2.7) need a view about 32
+    // world units tall; the UI's 1280 reference pixels fill that same height.
+    static constexpr float kCameraHalfHeight = 16.0f;
+    static constexpr float kUiScale = 2 * kCameraHalfHeight / 1280.0f;
+    // A canvas of 720 x 1280 reference pixels over the camera's view, under parent, drawn on this
+    // sorting layer and order.
+    static engine::GameObject* CanvasRoot(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name, const std::string& layer, int order);
+
     // A UI object centred in its parent at pos (reference pixels from the centre), of this size.
     static engine::GameObject* Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                     engine::Vector2 size, engine::Vector2 pos = {});
