@@ -16,7 +16,7 @@
 #include "foundation/SceneMngr.h"
 #include "localization/Language.h"
 #include "localization/MultiLanguage.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace {
 
