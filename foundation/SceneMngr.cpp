@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/tween/ComponentTweens.h"
 #include "foundation/Avatar.h"
 #include "foundation/DataManager.h"
@@ -46,6 +48,13 @@ engine::Tween SceneMngr::FadeToBlack() {
 }
 
 void SceneMngr::GotoSceneGame() {
+    // A level whose result could not be saved is not started: the player would lose what they win.
+    if (!engine::Preferences::Store().CanWrite()) {
+        engine::Log::Error("SceneMngr",
+                           "the saved game cannot be written (the disk is full or the data folder is "
+                           "read-only); no level is started until it can be");
+        return;
+    }
     onResetActionTime.Raise();
     engine::Ref<SceneMngr> self = this;
     FadeToBlack().OnComplete([self] {

@@ -356,6 +356,10 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return text ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
+bool KeyValueStore::CanWrite() {
+    return SetInt(kProbeKey, (GetInt(kProbeKey) + 1) % 1'000'000);
+}
+
 bool KeyValueStore::SetInt(std::string_view key, int value) {
     return Write(key, Value(value));
 }

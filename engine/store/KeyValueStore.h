@@ -89,6 +89,11 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
 
+    // Whether a write reaches the disk now: commits a small counter under kProbeKey. A full disk or a
+    // file that can no longer be written answers false (the failure is logged like any other).
+    static constexpr const char* kProbeKey = "store_write_probe";
+    bool CanWrite();
+
     bool HasKey(std::string_view key) const;
     bool DeleteKey(std::string_view key);
     // Removes every key. Only ever called on purpose (a reset the player asked for, a test).

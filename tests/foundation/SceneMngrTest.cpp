@@ -1,12 +1,18 @@
 #include "foundation/SceneMngr.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Loop.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiEvents.h"
 #include "foundation/Avatar.h"
 #include "foundation/BackLevel.h"
@@ -54,6 +60,31 @@ protected:
 
     SceneMngr* switcher = nullptr;
 };
+
+// On a full disk the board is not entered: a level won there could not be saved. The game runs in a
+// child process whose files may not grow past 4 KB, as on a disk with no room left.
+TEST_F(SceneMngrTest, NoLevelStartsWhileTheSavedGameCannotBeWritten) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) _exit(3);
+        if (engine::Preferences::Store().CanWrite()) _exit(4);
+        switcher->GotoSceneGame();
+        game->Advance(1.1);
+        _exit(SceneMngr::currentScene == CurrentScene::Level ? 0 : 5);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: no limit, 4: the write went through, 5: the level started";
+    // With room on the disk the same call enters the board.
+    EXPECT_TRUE(engine::Preferences::Store().CanWrite());
+    switcher->GotoSceneGame();
+    game->Advance(1.1);
+    EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+}
 
 TEST_F(SceneMngrTest, GoingToTheBoardSwapsAtTheMidpointAndNamesTheBoardOnlyAtTheEnd) {
     int idleResets = 0;
