@@ -43,6 +43,9 @@ const char* AppOptions::Usage() {
            "  --device-language L   pretend the device is set to L (e.g. Japanese, ChineseSimplified)\n"
            "  --level N             development: start level N on the board at once\n"
            "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed)\n"
+           "  --frame-stats         development: log when the first frame is presented and, each second,\n"
+           "                        the frames presented and the CPU used by all threads\n"
+           "  --plain-drawing       development: draw without the renderer's shortcuts (for comparison)\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";
@@ -99,6 +102,10 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             if (!v) return false;
             if (!ToInt(v, 1, 500, n)) return error = "--level needs a level from 1 to 500", false;
             level = static_cast<int>(n);
+        } else if (arg == "--frame-stats") {
+            frameStats = true;
+        } else if (arg == "--plain-drawing") {
+            plainDrawing = true;
         } else if (arg == "--check-image") {
             const char* v = value("--check-image");
             if (!v) return false;
