@@ -123,14 +123,12 @@ void SdlRenderer::Render(const std::vector<DrawEntry>& entries, const Camera* ca
         stats_.wholeFrame = true;
     } else {
         for (const SDL_Rect& area : areas) {
-            SDL_RenderSetClipRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             Replay(&area);
             ++stats_.redrawnAreas;
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
     }
     FinishFrame();
     if (!shortcuts_ || !outputKeepsPixels_) previousFrame_ = 0;
@@ -250,32 +248,44 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
     for (size_t i = 0; i < previousItems_.size(); ++i)
         if (!seen[i]) add(previousItems_[i].bounds);
 
-    // Overlapping parts become one, so no pixel is drawn twice; many small parts become their bounding
-    // box, and when that is most of the output the whole frame is drawn.
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (size_t i = 0; i < areas.size() && !merged; ++i)
-            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
+    // Every item touching a part is drawn whole, never clipped (a clipped, scaled copy may pick other
+    // texels than the whole one), so a part grows until each item touching it lies inside it; parts
+    // that overlap become one, so no item is drawn twice. Many small parts become their bounding box,
+    // and when the parts cover most of the output the whole frame is drawn.
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
                 if (SDL_HasIntersection(&areas[i], &areas[j])) {
                     SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
+                    grew = true;
+                    --j;
                 }
-    }
-    if (areas.size() > 16) {
-        SDL_Rect all = areas[0];
-        for (const SDL_Rect& r : areas) SDL_UnionRect(&all, &r, &all);
-        areas.assign(1, all);
+        if (areas.size() > 16) {
+            SDL_Rect all = areas[0];
+            for (const SDL_Rect& r : areas) SDL_UnionRect(&all, &r, &all);
+            areas.assign(1, all);
+        }
+        for (const Item& item : items_) {
+            if (item.bounds.w <= 0) continue;
+            for (SDL_Rect& area : areas) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&item.bounds, &area, &both) || SDL_RectEquals(&both, &item.bounds)) continue;
+                SDL_UnionRect(&area, &item.bounds, &area);
+                grew = true;
+            }
+        }
     }
     long long area = 0;
     for (const SDL_Rect& r : areas) area += static_cast<long long>(r.w) * r.h;
     return area * 10 < static_cast<long long>(width_) * height_ * 7;
 }
 
-void SdlRenderer::Replay(const SDL_Rect* clip) {
+void SdlRenderer::Replay(const SDL_Rect* area) {
     for (const Item& item : items_) {
-        if (clip && !SDL_HasIntersection(&item.bounds, clip)) continue;
+        if (area && !SDL_HasIntersection(&item.bounds, area)) continue;
         for (int p = item.firstPiece; p < item.firstPiece + item.pieceCount; ++p)
             Batch(pieces_[static_cast<size_t>(p)]);
     }

@@ -22,8 +22,8 @@
 //    textures, so consecutive items go to SDL as one batch whatever their pictures.
 //  - On an output that keeps its pixels from one frame to the next (a software rasteriser's, see
 //    SetOutputKeepsPixels), Render draws again only the parts of the screen where an item appeared,
-//    went, moved, changed or changed places with another: each such part is cleared and every item
-//    touching it drawn again in the same order, clipped to it. A rasteriser without a graphics card
+//    went, moved, changed or changed places with another: each such part (grown until every item
+//    touching it lies inside it) is cleared and those items drawn again in the same order. A rasteriser without a graphics card
 //    pays for every pixel it blends, and while a few cards fly most of the screen stays as it was.
 //    The pixels are the same as drawing everything (SetShortcuts(false) does that, for comparison).
 #include <SDL2/SDL.h>
@@ -144,8 +144,8 @@ private:
 
     // Records the items' triangles (and counts them in stats_).
     void Record(const std::vector<DrawEntry>& entries, const Camera* camera);
-    // Sends the recorded items touching clip (all of them without one) to SDL, batched.
-    void Replay(const SDL_Rect* clip);
+    // Sends the recorded items touching area (all of them without one) to SDL, batched.
+    void Replay(const SDL_Rect* area);
     // The parts of the output to draw again, from this frame's items against the last one's; false when
     // the whole frame must be drawn.
     bool ChangedAreas(std::vector<SDL_Rect>& areas) const;
