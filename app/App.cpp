@@ -35,6 +35,7 @@
 #include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
+#include "map/MapBottomItems.h"
 #include "map/UIMap.h"
 
 namespace {
@@ -232,11 +233,20 @@ int App::Run() {
         // After the first frame, once every object of the scene has started.
         engine::Loop& loop = *loop_;
         loop.Post([&loop, name = options_.openPanel] {
-            loop.Post([name] {
-                // The endless map by its screen's name, a stack panel by its name, else a popup of the
+            loop.Post([&loop, name] {
+                // The endless map by its screen's name, "Farm" for the farm tab (with the title overlay
+                // and the first run's intro put away), a stack panel by its name, else a popup of the
                 // second framework.
                 if (name == UIMap::kLayoutName) {
                     if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                    return;
+                }
+                if (name == "Farm") {
+                    for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
+                        if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
+                    SceneMngr* scenes = SceneMngr::Instance();
+                    engine::GameObject* bar = scenes ? scenes->mapBottomItems.Get() : nullptr;
+                    if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
                     return;
                 }
                 const auto popup = ParseUIPanelType(name);

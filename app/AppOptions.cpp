@@ -42,10 +42,11 @@ const char* AppOptions::Usage() {
            "                        Romanian Polish Greek Hungarian\n"
            "  --device-language L   pretend the device is set to L (e.g. Japanese, ChineseSimplified)\n"
            "  --level N             development: start level N on the board at once\n"
-           "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed)\n"
+           "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed),\n"
+           "                        or Farm for the farm tab\n"
            "  --frame-stats         development: log when the first frame is presented and, each second,\n"
            "                        the frames presented and the CPU used by all threads\n"
-           "  --plain-drawing       development: draw without the renderer's shortcuts (for comparison)\n"
+           "  --plain-drawing       development: draw every item each frame, not only what changed\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";

@@ -7,12 +7,18 @@
 #include "boosters/layouts/StreakLayouts.h"
 #include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
+#include "economy/layouts/GiftPackLayouts.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/StoreLayouts.h"
 #include "economy/layouts/SystemNotifyLayout.h"
 #include "economy/layouts/VideoLayouts.h"
+#include "farm/FarmView.h"
+#include "farm/layouts/FarmLayouts.h"
+#include "farm/layouts/FlowerLayouts.h"
+#include "farm/layouts/KitchenLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
 #include "map/UIMap.h"
@@ -23,6 +29,8 @@
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/MapRewardLayouts.h"
+#include "rewards/layouts/PinballLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -128,7 +136,14 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     MapBottomItems* tabs = TabLayouts::Build(scene, bottomItems);
 
     // The level screen itself, over the scenery and under the title overlay.
-    TabLayouts::BuildIcons(scene, scene.CreateFromLayout(Menu::kLayoutName, canvas), tabs);
+    GameObject* menu = scene.CreateFromLayout(Menu::kLayoutName, canvas);
+    TabLayouts::BuildIcons(scene, menu, tabs);
+    KitchenLayouts::BuildOrderIcon(scene, menu, {290, -445});
+    // The farm tab's view covers the level screen; the tab bar stays in front of it. The kitchen's
+    // counter stands where the farm screen keeps it.
+    FarmView* farm = FarmLayouts::BuildFarmView(scene, canvas, tabs);
+    if (engine::GameObject* counter = farm->kitchen) KitchenLayouts::BuildKitchen(scene, counter);
+    bottomItems->transform().SetAsLastSibling();
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
@@ -227,14 +242,19 @@ void GameScene::RegisterResources() {
     RewardLayouts::Register();
     ShopLayouts::Register();
     StoreLayouts::Register();
+    OfferLayouts::Register();
+    GiftPackLayouts::Register();
     VideoLayouts::Register();
     RateLayouts::Register();
     WheelLayouts::Register();
     JackpotLayouts::Register();
+    PinballLayouts::Register();
+    TaskLayouts::Register();
     TabLayouts::Register();
     PopupLayouts::Register();
     PiggyLayouts::Register();
     ChestLayouts::Register();
+    FarmLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();
@@ -245,6 +265,8 @@ void GameScene::RegisterResources() {
     StreakLayouts::Register();
     TutorialLayouts::Register();
     GuideLayouts::Register();
+    KitchenLayouts::Register();
+    FlowerLayouts::Register();
 }
 
 void GameScene::Build(Scene& scene) {

@@ -14,6 +14,7 @@
 #include "economy/StoreItem.h"
 #include "economy/SystemPorting.h"
 #include "engine/core/Log.h"
+#include "farm/FeedController.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -226,6 +227,8 @@ void SystemNotify::GrantVideo(int purpose) {
     }
     if (purpose >= static_cast<int>(VideoBonusType::WatchBooster) && purpose <= kBoosterVideoLast)
         GrantBoosterVideo(purpose);
+    const int food = purpose - static_cast<int>(VideoBonusType::Feed);
+    if (food >= 0 && food < FeedController::kTypeCount) FeedController::FeedByVideo(food);
 }
 
 void SystemNotify::GrantCoinsVideo() {

@@ -5,6 +5,7 @@
 #include "economy/CardGold.h"
 #include "economy/TopLivesItem.h"
 #include "boosters/BoosterGuide.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
@@ -26,6 +27,7 @@
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
 
 using engine::GameObject;
@@ -108,9 +110,15 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     RateLayouts::BuildGoodIcon(scene, root, {-290, -310});
     // The level chest: the next chest and the level that opens it.
     JackpotLayouts::BuildLevelChestItem(scene, root, {290, -200});
+    // The jackpot's hub item under the level chest, and the timed quest between the daily-login button
+    // and the lucky-spin icon, under the coin offer.
+    JackpotLayouts::BuildJackpotItem(scene, root, {290, -345});
+    TaskLayouts::BuildLevelTask(scene, root, {0, 335});
     // The piggy bank's button and, beside it, the older gold piggy's (shown only while that is on).
     PiggyLayouts::BuildPiggyItem(scene, root, {-290, -440});
     PiggyLayouts::BuildPiggyBankIcon(scene, root, {-150, -440});
+    // The sale, the sweet gift and the timed gift packs under the counters.
+    OfferLayouts::BuildLevelScreenOffers(scene, root);
     return root;
 }
 

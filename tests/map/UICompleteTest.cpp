@@ -281,5 +281,22 @@ TEST_F(UICompleteTest, ALevelWonWithTwoStarsShowsTwoStarsAndFillsThePiggyBankFor
     EXPECT_EQ(game->store().GetInt("piggy_gems", 0), 1 + 10 + 20);
 }
 
+TEST_F(UICompleteTest, AWinCountsOnceForAWinQuestAndNotForOtherQuests) {
+    for (TaskType type : {TaskType::WinCount, TaskType::PlayCount}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TearDown();
+        SetUp();
+        // A quest already set up, so the level screen's quest widget starts none of its own.
+        game->store().SetInt("FirstLevelTask", 1);
+        DataManager::SetTaskType(type);
+        StartLevel(6, 6, TwoStarLevel());
+        ASSERT_EQ(DataManager::GetTaskCount(), 0);
+        Win(0);
+        game->Advance(6);
+        ASSERT_TRUE(CompleteShown());
+        EXPECT_EQ(DataManager::GetTaskCount(), type == TaskType::WinCount ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace maptest
