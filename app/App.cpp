@@ -22,6 +22,8 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
@@ -232,31 +234,37 @@ int App::Run() {
     if (!options_.openPanel.empty()) {
         // After the first frame, once every object of the scene has started.
         engine::Loop& loop = *loop_;
-        loop.Post([&loop, name = options_.openPanel] {
-            loop.Post([&loop, name] {
-                // The endless map by its screen's name, "Farm" for the farm tab (with the title overlay
-                // and the first run's intro put away), a stack panel by its name, else a popup of the
-                // second framework.
-                if (name == UIMap::kLayoutName) {
-                    if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
-                    return;
-                }
-                if (name == "Farm") {
-                    for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
-                        if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
-                    SceneMngr* scenes = SceneMngr::Instance();
-                    engine::GameObject* bar = scenes ? scenes->mapBottomItems.Get() : nullptr;
-                    if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
-                    return;
-                }
-                const auto popup = ParseUIPanelType(name);
-                if (!ParsePanelType(name) && popup) {
-                    UIManager::Instance().OpenPanel(*popup);
-                    return;
-                }
-                if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
-            });
-        });
+        auto open = [&loop, name = options_.openPanel] {
+            // The endless map by its screen's name, "Farm" for the farm tab (with the title overlay
+            // and the first run's intro put away), a stack panel by its name, else a popup of the
+            // second framework.
+            if (name == UIMap::kLayoutName) {
+                if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                return;
+            }
+            if (name == "Farm") {
+                for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
+                    if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
+                SceneMngr* scenes = SceneMngr::Instance();
+                engine::GameObject* bar = scenes ? scenes->mapBottomItems.Get() : nullptr;
+                if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
+                return;
+            }
+            const auto popup = ParseUIPanelType(name);
+            if (!ParsePanelType(name) && popup) {
+                UIManager::Instance().OpenPanel(*popup);
+                return;
+            }
+            if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
+        };
+        if (options_.openPanelDelay > 0) {
+            // Later, for panels that show what downloads bring (the promotion lists).
+            engine::GameObject* timer = loop.scene().CreateObject("OpenPanelTimer");
+            timer->AddComponent<engine::Component>()->Invoke("OpenPanel", static_cast<float>(options_.openPanelDelay),
+                                                             open);
+        } else {
+            loop.Post([&loop, open] { loop.Post(open); });
+        }
     }
     if (options_.level > 0) {
         // Development: straight to the board with this level, once the scene has started.
@@ -311,6 +319,7 @@ void App::RunFrames() {
         if (frameStats_) frameStats_->Step(drewThisFrame_);
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
+        if (loop_->quitRequested()) break;
 
         // Two frames in a row that changed nothing on screen: sleep until input arrives or the idle
         // period ends. Otherwise hold the frame to the target rate where vsync does not.

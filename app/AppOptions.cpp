@@ -44,6 +44,7 @@ const char* AppOptions::Usage() {
            "  --level N             development: start level N on the board at once\n"
            "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed),\n"
            "                        or Farm for the farm tab\n"
+           "  --open-panel-delay S  development: open it S seconds after the start instead\n"
            "  --frame-stats         development: log when the first frame is presented and, each second,\n"
            "                        the frames presented and the CPU used by all threads\n"
            "  --plain-drawing       development: draw every item each frame, not only what changed\n"
@@ -98,6 +99,11 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             const char* v = value("--open-panel");
             if (!v) return false;
             openPanel = v;
+        } else if (arg == "--open-panel-delay") {
+            const char* v = value("--open-panel-delay");
+            if (!v) return false;
+            if (!ToInt(v, 0, 600, n)) return error = "--open-panel-delay needs seconds from 0 to 600", false;
+            openPanelDelay = static_cast<int>(n);
         } else if (arg == "--level") {
             const char* v = value("--level");
             if (!v) return false;
