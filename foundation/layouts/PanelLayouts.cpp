@@ -113,11 +113,14 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     BindTexts(p->buttonResume, kResumeLabel);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 430}, p, [p] { p->Exit(); });
 
+    // The off look lies under the button's label, so a switched-off button still says what it is.
     GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {240, 110});
-    LayoutKit::AddImage(musicOff, "SwitchOff");
+    LayoutKit::AddImage(musicOff, "SwitchOff")->SetRaycastTarget(false);
+    musicOff->transform().SetAsFirstSibling();
     p->musicOff = musicOff;
     GameObject* soundOff = LayoutKit::Node(scene, sound, "SoundOff", {240, 110});
-    LayoutKit::AddImage(soundOff, "SwitchOff");
+    LayoutKit::AddImage(soundOff, "SwitchOff")->SetRaycastTarget(false);
+    soundOff->transform().SetAsFirstSibling();
     p->soundOff = soundOff;
 
     GameObject* flag = LayoutKit::Node(scene, language, "Flag", {120, 80});
