@@ -80,6 +80,24 @@ bool LanguageByName(const std::string& name, engine::SystemLanguage& out) {
     return false;
 }
 
+// Mesa's software OpenGL (what a desktop without a graphics card has) and SDL's own software renderer
+// copy the finished frame to the window and keep it in their back buffer, so a frame may leave the
+// parts that did not change as they are. A graphics card's driver promises nothing of the kind.
+bool OutputKeepsPixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string name = info.name;
+    if (name == "software") return true;
+    if (name != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    if (!text) return false;
+    const std::string gl = reinterpret_cast<const char*>(text);
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -239,6 +257,9 @@ int App::Run() {
 
     CardArt::Register();
     renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
+    renderer_->SetOutputKeepsPixels(OutputKeepsPixels(sdlRenderer_.get()));
+    if (options_.plainDrawing) renderer_->SetShortcuts(false);
+    if (options_.frameStats) frameStats_ = std::make_unique<FrameStats>();
     audio_ = std::make_unique<engine::SdlAudioSink>();
     engine::AudioSink::SetCurrent(audio_.get());
     loop_ = std::make_unique<engine::Loop>();
@@ -324,6 +345,7 @@ void App::RunFrames() {
                 (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                  e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
                 redrawNeeded_ = true;
+            if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redrawNeeded_ = true;
             input_->Handle(e);
         }
         if (!running) break;
@@ -336,6 +358,7 @@ void App::RunFrames() {
         captureThisFrame_ =
             !options_.screenshot.empty() && options_.frames > 0 && frame + 1 == options_.frames;
         loop_->Step(dt);
+        if (frameStats_) frameStats_->Step(drewThisFrame_);
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
         if (loop_->quitRequested()) break;
@@ -362,6 +385,8 @@ void App::DrawFrame() {
     const std::uint64_t signature = engine::FrameSignature::Of(entries, camera, width, height);
     drewThisFrame_ = captureThisFrame_ || redrawNeeded_ || !presented_ || signature != presentedSignature_;
     if (!drewThisFrame_) return;
+    // Whatever asked for a redraw (an exposed or resized window) may have taken what was kept.
+    if (redrawNeeded_ || !presented_) renderer_->Invalidate();
     presentedSignature_ = signature;
     presented_ = true;
     redrawNeeded_ = false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/FrameStats.h"
 
 namespace engine {
 class Loop;
@@ -74,6 +75,7 @@ private:
     engine::DesktopAndroidSide* android_ = nullptr;  // owned by AndroidSide while installed
     std::unique_ptr<engine::Loop> loop_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<FrameStats> frameStats_;  // --frame-stats
     // The signature of the frame on screen; a frame with the same signature is neither drawn nor
     // presented. An exposed or resized window is drawn again whatever the signature says.
     std::uint64_t presentedSignature_ = 0;

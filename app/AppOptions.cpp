@@ -45,6 +45,9 @@ const char* AppOptions::Usage() {
            "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed),\n"
            "                        or Farm for the farm tab\n"
            "  --open-panel-delay S  development: open it S seconds after the start instead\n"
+           "  --frame-stats         development: log when the first frame is presented and, each second,\n"
+           "                        the frames presented and the CPU used by all threads\n"
+           "  --plain-drawing       development: draw every item each frame, not only what changed\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";
@@ -106,6 +109,10 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             if (!v) return false;
             if (!ToInt(v, 1, 500, n)) return error = "--level needs a level from 1 to 500", false;
             level = static_cast<int>(n);
+        } else if (arg == "--frame-stats") {
+            frameStats = true;
+        } else if (arg == "--plain-drawing") {
+            plainDrawing = true;
         } else if (arg == "--check-image") {
             const char* v = value("--check-image");
             if (!v) return false;

@@ -16,6 +16,10 @@ struct AppOptions {
     std::string openPanel;         // development: open this stack panel (a PanelType name) at start
     int openPanelDelay = 0;        // development: ...this many seconds of game time after the start
     int level = 0;                 // development: go straight to the board with this level
+    bool frameStats = false;       // development: log the first frame's time and, every second, the
+                                   // frames presented and the CPU of all threads (tools/framecost.sh)
+    bool plainDrawing = false;     // development: draw every item each frame, not only the parts that
+                                   // changed (to compare cost and pixels)
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
     bool help = false;
     std::string checkImage;  // check that this PNG is not blank, then exit (no window)

@@ -53,6 +53,61 @@ void AddOutline(Hash& h, const Component& component) {
     h.Add(outline->useGraphicAlpha());
 }
 
+void AddEntry(Hash& h, const DrawEntry& e) {
+    h.Add(e.kind);
+    h.Add(e.component);
+    if (!e.component || !e.component->IsAlive()) return;
+    h.Add(e.world);
+    h.Add(e.rect);
+    h.Add(e.tint);
+    switch (e.kind) {
+        case DrawEntry::Kind::Sprite: {
+            const auto* s = static_cast<const SpriteRenderer*>(e.component);
+            h.Add(s->sprite());
+            h.Add(s->color());
+            h.Add(s->size());
+            h.Add(s->flipX());
+            h.Add(s->flipY());
+            break;
+        }
+        case DrawEntry::Kind::Image: {
+            const auto* i = static_cast<const Image*>(e.component);
+            h.Add(i->sprite());
+            h.Add(i->color());
+            h.Add(i->fillAmount());
+            h.Add(i->fillMethod());
+            h.Add(i->fillOrigin());
+            h.Add(i->fillClockwise());
+            h.Add(i->preserveAspect());
+            AddOutline(h, *e.component);
+            break;
+        }
+        case DrawEntry::Kind::RawImage: {
+            const auto* r = static_cast<const RawImage*>(e.component);
+            h.Add(r->texture().get());
+            h.Add(r->color());
+            h.Add(r->uvRect());
+            break;
+        }
+        case DrawEntry::Kind::Text: {
+            const auto* t = static_cast<const Text*>(e.component);
+            h.Add(t->text());
+            h.Add(t->font());
+            h.Add(t->fontSize());
+            h.Add(t->color());
+            h.Add(t->alignment());
+            h.Add(t->richText());
+            h.Add(t->horizontalOverflow());
+            h.Add(t->verticalOverflow());
+            h.Add(t->lineSpacing());
+            AddOutline(h, *e.component);
+            break;
+        }
+        case DrawEntry::Kind::Button:
+            break;
+    }
+}
+
 }  // namespace
 
 std::uint64_t FrameSignature::Of(const std::vector<DrawEntry>& entries, const Camera* camera, int width,
@@ -67,60 +122,13 @@ std::uint64_t FrameSignature::Of(const std::vector<DrawEntry>& entries, const Ca
         h.Add(camera->transform().localToWorldMatrix());
     }
     h.Add(entries.size());
-    for (const DrawEntry& e : entries) {
-        h.Add(e.kind);
-        h.Add(e.component);
-        if (!e.component || !e.component->IsAlive()) continue;
-        h.Add(e.world);
-        h.Add(e.rect);
-        h.Add(e.tint);
-        switch (e.kind) {
-            case DrawEntry::Kind::Sprite: {
-                const auto* s = static_cast<const SpriteRenderer*>(e.component);
-                h.Add(s->sprite());
-                h.Add(s->color());
-                h.Add(s->size());
-                h.Add(s->flipX());
-                h.Add(s->flipY());
-                break;
-            }
-            case DrawEntry::Kind::Image: {
-                const auto* i = static_cast<const Image*>(e.component);
-                h.Add(i->sprite());
-                h.Add(i->color());
-                h.Add(i->fillAmount());
-                h.Add(i->fillMethod());
-                h.Add(i->fillOrigin());
-                h.Add(i->fillClockwise());
-                h.Add(i->preserveAspect());
-                AddOutline(h, *e.component);
-                break;
-            }
-            case DrawEntry::Kind::RawImage: {
-                const auto* r = static_cast<const RawImage*>(e.component);
-                h.Add(r->texture().get());
-                h.Add(r->color());
-                h.Add(r->uvRect());
-                break;
-            }
-            case DrawEntry::Kind::Text: {
-                const auto* t = static_cast<const Text*>(e.component);
-                h.Add(t->text());
-                h.Add(t->font());
-                h.Add(t->fontSize());
-                h.Add(t->color());
-                h.Add(t->alignment());
-                h.Add(t->richText());
-                h.Add(t->horizontalOverflow());
-                h.Add(t->verticalOverflow());
-                h.Add(t->lineSpacing());
-                AddOutline(h, *e.component);
-                break;
-            }
-            case DrawEntry::Kind::Button:
-                break;
-        }
-    }
+    for (const DrawEntry& e : entries) AddEntry(h, e);
+    return h.value;
+}
+
+std::uint64_t FrameSignature::OfEntry(const DrawEntry& entry) {
+    Hash h;
+    AddEntry(h, entry);
     return h.value;
 }
 

@@ -15,6 +15,9 @@ class Camera;
 class FrameSignature {
 public:
     static std::uint64_t Of(const std::vector<DrawEntry>& entries, const Camera* camera, int width, int height);
+    // The same for one item alone (its place, colour, picture, text and fill), so the renderer can tell
+    // which items changed between two frames.
+    static std::uint64_t OfEntry(const DrawEntry& entry);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -62,6 +63,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, FontLib
 SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::ClearCaches() {
+    previousFrame_ = 0;
+    previousItems_.clear();
     spriteSlots_.clear();
     atlas_.Clear();
     rawTextures_.clear();
@@ -112,22 +115,64 @@ void SdlRenderer::Render(const std::vector<DrawEntry>& entries, const Camera* ca
     Color bg = camera ? camera->backgroundColor() : Color::Black();
     SDL_Color c = ToSdl(bg.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
-    Draw(entries, camera);
+    Record(entries, camera);
+    std::vector<SDL_Rect> areas;
+    if (!shortcuts_ || !outputKeepsPixels_ || !ChangedAreas(areas)) {
+        SDL_RenderClear(renderer_);
+        Replay(nullptr);
+        stats_.wholeFrame = true;
+    } else {
+        for (const SDL_Rect& area : areas) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            Replay(&area);
+            ++stats_.redrawnAreas;
+        }
+    }
+    FinishFrame();
+    if (!shortcuts_ || !outputKeepsPixels_) previousFrame_ = 0;
 }
 
 void SdlRenderer::Draw(const std::vector<DrawEntry>& entries, const Camera* camera) {
+    Record(entries, camera);
+    Replay(nullptr);
+    FinishFrame();
+    // What is on the output now is not the kept frame.
+    previousFrame_ = 0;
+}
+
+void SdlRenderer::Record(const std::vector<DrawEntry>& entries, const Camera* camera) {
     stats_ = Stats{};
     if (sprites_.generation() != spriteGeneration_) {
         spriteSlots_.clear();
         atlas_.Clear();
         spriteGeneration_ = sprites_.generation();
     }
+    // A full atlas starts again before the frame rather than in its middle, where it would take
+    // textures from items already recorded.
+    if (atlas_.pageCount() >= 8) {
+        atlas_.Clear();
+        spriteSlots_.clear();
+    }
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const Matrix4x4 view = ViewMatrix(camera, width_, height_);
+    pieces_.clear();
+    vertices_.clear();
+    indices_.clear();
+    items_.clear();
+    items_.reserve(entries.size());
     for (const DrawEntry& e : entries) {
-        if (!e.component || !e.component->IsAlive()) continue;
+        if (!e.component || !e.component->IsAlive() || e.kind == DrawEntry::Kind::Button) continue;
+        Item& item = items_.emplace_back();
+        item.key = e.component;
+        item.signature = FrameSignature::OfEntry(e);
+        item.firstPiece = static_cast<int>(pieces_.size());
+        item.alwaysRedrawn =
+            e.kind == DrawEntry::Kind::Text && static_cast<const Text*>(e.component)->hasVertexModifier();
+        boundsX0_ = boundsY0_ = 1e30f;
+        boundsX1_ = boundsY1_ = -1e30f;
         const Matrix4x4 m = view * e.world;
         switch (e.kind) {
             case DrawEntry::Kind::Sprite:
@@ -145,8 +190,111 @@ void SdlRenderer::Draw(const std::vector<DrawEntry>& entries, const Camera* came
             case DrawEntry::Kind::Button:
                 break;
         }
+        item.pieceCount = static_cast<int>(pieces_.size()) - item.firstPiece;
+        if (item.pieceCount > 0 && boundsX1_ >= boundsX0_) {
+            // Whole pixels around everything it touched, with a pixel to spare for filtering.
+            const int x0 = std::max(0, static_cast<int>(std::floor(boundsX0_)) - 1);
+            const int y0 = std::max(0, static_cast<int>(std::floor(boundsY0_)) - 1);
+            const int x1 = std::min(width_, static_cast<int>(std::ceil(boundsX1_)) + 1);
+            const int y1 = std::min(height_, static_cast<int>(std::ceil(boundsY1_)) + 1);
+            if (x1 > x0 && y1 > y0) item.bounds = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    // What every item depends on: the output, the view and the pictures behind the sprite names.
+    uint64_t frame = 1469598103934665603ull;
+    auto mix = [&frame](const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) frame = (frame ^ p[i]) * 1099511628211ull;
+    };
+    mix(&width_, sizeof width_);
+    mix(&height_, sizeof height_);
+    mix(&view, sizeof view);
+    mix(&spriteGeneration_, sizeof spriteGeneration_);
+    const Color bg = camera ? camera->backgroundColor() : Color::Black();
+    const SDL_Color bgBytes = ToSdl(bg.WithAlpha(1));
+    mix(&bgBytes, sizeof bgBytes);
+    frame_ = frame | 1;  // never 0, which stands for "no kept frame"
+}
+
+bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
+    areas.clear();
+    if (previousFrame_ == 0 || previousFrame_ != frame_) return false;
+    std::unordered_map<const Component*, int> before;
+    before.reserve(previousItems_.size());
+    for (int i = 0; i < static_cast<int>(previousItems_.size()); ++i) before.emplace(previousItems_[i].key, i);
+    std::vector<bool> seen(previousItems_.size(), false);
+    auto add = [&areas](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) areas.push_back(r);
+    };
+    int latest = -1;  // the largest earlier index among the items seen so far
+    for (const Item& item : items_) {
+        auto it = before.find(item.key);
+        if (it == before.end()) {
+            add(item.bounds);
+            continue;
+        }
+        const Item& old = previousItems_[static_cast<size_t>(it->second)];
+        seen[static_cast<size_t>(it->second)] = true;
+        // An item now drawn over one it was under (or the other way round) changes their overlap,
+        // which lies inside the later one of the two.
+        const bool reordered = it->second < latest;
+        latest = std::max(latest, it->second);
+        if (reordered || item.alwaysRedrawn || old.alwaysRedrawn || old.signature != item.signature ||
+            !SDL_RectEquals(&old.bounds, &item.bounds)) {
+            add(old.bounds);
+            add(item.bounds);
+        }
+    }
+    for (size_t i = 0; i < previousItems_.size(); ++i)
+        if (!seen[i]) add(previousItems_[i].bounds);
+
+    // Every item touching a part is drawn whole, never clipped (a clipped, scaled copy may pick other
+    // texels than the whole one), so a part grows until each item touching it lies inside it; parts
+    // that overlap become one, so no item is drawn twice. Many small parts become their bounding box,
+    // and when the parts cover most of the output the whole frame is drawn.
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (SDL_HasIntersection(&areas[i], &areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    grew = true;
+                    --j;
+                }
+        if (areas.size() > 16) {
+            SDL_Rect all = areas[0];
+            for (const SDL_Rect& r : areas) SDL_UnionRect(&all, &r, &all);
+            areas.assign(1, all);
+        }
+        for (const Item& item : items_) {
+            if (item.bounds.w <= 0) continue;
+            for (SDL_Rect& area : areas) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&item.bounds, &area, &both) || SDL_RectEquals(&both, &item.bounds)) continue;
+                SDL_UnionRect(&area, &item.bounds, &area);
+                grew = true;
+            }
+        }
+    }
+    long long area = 0;
+    for (const SDL_Rect& r : areas) area += static_cast<long long>(r.w) * r.h;
+    return area * 10 < static_cast<long long>(width_) * height_ * 7;
+}
+
+void SdlRenderer::Replay(const SDL_Rect* area) {
+    for (const Item& item : items_) {
+        if (area && !SDL_HasIntersection(&item.bounds, area)) continue;
+        for (int p = item.firstPiece; p < item.firstPiece + item.pieceCount; ++p)
+            Batch(pieces_[static_cast<size_t>(p)]);
     }
     Flush();
+}
+
+void SdlRenderer::FinishFrame() {
+    previousItems_.swap(items_);
+    previousFrame_ = frame_;
     text_.EndFrame();
     if (rawTextures_.size() > 64)
         std::erase_if(rawTextures_, [](const auto& kv) { return kv.second.source.expired(); });
@@ -155,11 +303,6 @@ void SdlRenderer::Draw(const std::vector<DrawEntry>& entries, const Camera* came
 const SdlRenderer::Slot* SdlRenderer::SpriteSlot(const std::string& name) {
     auto it = spriteSlots_.find(name);
     if (it == spriteSlots_.end()) {
-        // A full atlas starts again rather than growing without end.
-        if (atlas_.pageCount() >= 8) {
-            atlas_.Clear();
-            spriteSlots_.clear();
-        }
         it = spriteSlots_.emplace(name, atlas_.Add(*sprites_.Get(name))).first;
     }
     return it->second.texture ? &it->second : nullptr;
@@ -206,13 +349,33 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::Emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) {
-    if (texture != batchTexture_) {
+    Piece piece;
+    piece.texture = texture;
+    piece.firstVertex = static_cast<int>(vertices_.size());
+    piece.vertexCount = vertexCount;
+    piece.firstIndex = static_cast<int>(indices_.size());
+    piece.indexCount = indexCount;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+    pieces_.push_back(piece);
+    for (int i = 0; i < vertexCount; ++i) {
+        boundsX0_ = std::min(boundsX0_, vertices[i].position.x);
+        boundsX1_ = std::max(boundsX1_, vertices[i].position.x);
+        boundsY0_ = std::min(boundsY0_, vertices[i].position.y);
+        boundsY1_ = std::max(boundsY1_, vertices[i].position.y);
+    }
+}
+
+void SdlRenderer::Batch(const Piece& piece) {
+    if (piece.texture != batchTexture_) {
         Flush();
-        batchTexture_ = texture;
+        batchTexture_ = piece.texture;
     }
     const int base = static_cast<int>(batchVertices_.size());
-    batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
-    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+    const auto first = vertices_.begin() + piece.firstVertex;
+    batchVertices_.insert(batchVertices_.end(), first, first + piece.vertexCount);
+    for (int i = 0; i < piece.indexCount; ++i)
+        batchIndices_.push_back(base + indices_[static_cast<size_t>(piece.firstIndex + i)]);
 }
 
 bool SdlRenderer::EmitQuad(SDL_Texture* texture, const Matrix4x4& m, const Vector2 local[4],

@@ -20,6 +20,12 @@
 //    draws four offset copies in its colour underneath.
 //  - Textures are filtered linearly; pictures come from the SpriteLibrary and are packed into a few atlas
 //    textures, so consecutive items go to SDL as one batch whatever their pictures.
+//  - On an output that keeps its pixels from one frame to the next (a software rasteriser's, see
+//    SetOutputKeepsPixels), Render draws again only the parts of the screen where an item appeared,
+//    went, moved, changed or changed places with another: each such part (grown until every item
+//    touching it lies inside it) is cleared and those items drawn again in the same order. A rasteriser without a graphics card
+//    pays for every pixel it blends, and while a few cards fly most of the screen stays as it was.
+//    The pixels are the same as drawing everything (SetShortcuts(false) does that, for comparison).
 #include <SDL2/SDL.h>
 
 #include <memory>
@@ -51,6 +57,8 @@ public:
         int texts = 0;
         int skipped = 0;    // off the screen, transparent or of zero size
         int drawCalls = 0;  // SDL_RenderGeometry calls
+        int redrawnAreas = 0;  // clipped redraws of changed parts; 0 for a whole frame drawn
+        bool wholeFrame = false;
     };
 
     // The renderer stays the caller's; textures made here are released with this object, which must go
@@ -73,6 +81,23 @@ public:
     // Where a world point lands on the output, in pixels from the top-left corner, for a camera (or the
     // default view) at the renderer's current output size.
     Vector2 WorldToPixel(Vector3 world, const Camera* camera) const;
+
+    // Whether what Render drew is still on the output at the next Render: true for a surface and for
+    // Mesa's software OpenGL, which copies its back buffer to the window; not promised by a graphics
+    // card's driver. Only then are unchanged parts left as they are. Off by default.
+    void SetOutputKeepsPixels(bool keeps) {
+        outputKeepsPixels_ = keeps;
+        Invalidate();
+    }
+    // Redrawing only what changed (on by default) leaves the pixels as they are; off, Render clears
+    // and draws every item each time, for comparison.
+    void SetShortcuts(bool on) {
+        shortcuts_ = on;
+        Invalidate();
+    }
+    // The next Render draws the whole frame again (e.g. after the renderer lost its target textures).
+    void Invalidate() { previousFrame_ = 0; }
+    bool shortcuts() const { return shortcuts_; }
 
     const Stats& stats() const { return stats_; }
     void ClearCaches();
@@ -103,9 +128,33 @@ private:
     void DrawRawImage(const DrawEntry& e, const Matrix4x4& m);
     void DrawText(const DrawEntry& e, const Matrix4x4& m);
 
+    // What an item drew, recorded before anything goes to SDL: its triangles by texture, where they
+    // landed on the output and the item's own signature.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    struct Item {
+        const Component* key = nullptr;
+        uint64_t signature = 0;
+        int firstPiece = 0, pieceCount = 0;
+        SDL_Rect bounds{0, 0, 0, 0};  // empty when it drew nothing
+        bool alwaysRedrawn = false;   // its look is not all in its signature (a vertex modifier)
+    };
+
+    // Records the items' triangles (and counts them in stats_).
+    void Record(const std::vector<DrawEntry>& entries, const Camera* camera);
+    // Sends the recorded items touching area (all of them without one) to SDL, batched.
+    void Replay(const SDL_Rect* area);
+    // The parts of the output to draw again, from this frame's items against the last one's; false when
+    // the whole frame must be drawn.
+    bool ChangedAreas(std::vector<SDL_Rect>& areas) const;
+    void FinishFrame();
+
     // Batching: consecutive triangles with the same texture go to SDL in one call.
     void Emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
               int indexCount);
+    void Batch(const Piece& piece);
     // A quad from local corners (lower-left, lower-right, upper-right, upper-left) and their texture
     // coordinates; false when it is off the screen.
     bool EmitQuad(SDL_Texture* texture, const Matrix4x4& m, const Vector2 local[4], const Vector2 uv[4],
@@ -117,6 +166,14 @@ private:
     FontLibrary& fonts_;
     TextRenderer text_;
     int width_ = 0, height_ = 0;
+    bool shortcuts_ = true;
+    bool outputKeepsPixels_ = false;
+    uint64_t frame_ = 0, previousFrame_ = 0;  // signatures of what applies to every item
+    std::vector<Piece> pieces_;
+    std::vector<Item> items_, previousItems_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    float boundsX0_ = 0, boundsY0_ = 0, boundsX1_ = 0, boundsY1_ = 0;
     Stats stats_;
     uint64_t spriteGeneration_ = 0;
     SpriteAtlas atlas_;
