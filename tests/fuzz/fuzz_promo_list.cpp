@@ -1,6 +1,7 @@
 // The promotion server's four lists. The first byte picks the list; every entry that comes out must
 // be of the strict form, and its picture file name must stay a plain name in the data folder.
 #include <cstdlib>
+#include <string>
 
 #include "economy/PromoList.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -13,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         if (!PromoList::IsValidPackage(entry.package) || !PromoList::IsStoreLink(entry.storeLink) ||
             !PromoList::IsPictureLink(entry.pictureLink))
             std::abort();
+        // A plain name in the data folder: no folder part, never "." or "..".
         const std::string file = PromoList::PictureFile(kind, entry.package);
-        if (file.find('/') != std::string::npos || file.find("..") != std::string::npos) std::abort();
+        if (file.find_first_of(std::string("/\\\0", 3)) != std::string::npos || file == "." || file == "..")
+            std::abort();
     }
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "rewards/DailyLoginModel.h"
 #include "rewards/JackpotModle.h"
 #include "rewards/QuestPassLevelsModel.h"
+#include "rewards/SpinIcon.h"
 #include "tests/rewards/GameClockFixture.h"
 
 namespace {
@@ -100,6 +101,8 @@ TEST_F(ClockJumpTest, WindowsAndProductionsStayWithinTheirLength) {
     const std::vector<Countdown> countdowns = {
         {"a timed gift pack's window", [] { TimerGiftIcon::SetTimerPackTime(GiftType::StarterPack, 60); },
          [] { return TimerGiftIcon::GetTimerPackTime(GiftType::StarterPack); }, 3600},
+        {"the lucky spin's event", [] { SpinIcon::SetSpinEndTime(120); }, [] { return SpinIcon::GetSpinTime(); },
+         7200},
         {"an animal's production", [] { DataManager::ResetAnimalTime(1, 0); },
          [] { return std::max(0, kDay - DataManager::GetAnimalSeconds(1, 0)); }, kDay},
     };
