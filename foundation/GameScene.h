@@ -25,9 +25,9 @@ public:
     static constexpr int kPopupOrder = 100;
     static constexpr int kFadeOrder = 1000;
     // World units per UI reference pixel: the 1280 reference pixels fill the camera's view height.
-    // The board's fixed places (the stock at y -11.22, the board centre at y 2.7) need a view about 32
-    // world units tall; the UI's 1280 reference pixels fill that same height.
-    static constexpr float kCameraHalfHeight = 16.0f;
+    // A view 36 units tall (20.25 wide at 9:16) holds the widest boards at their true card size, and
+    // it is the size the camera's SetSize grows from on taller screens, so no shape jumps at 16:9.
+    static constexpr float kCameraHalfHeight = 18.0f;
     static constexpr float kUiScale = 2 * kCameraHalfHeight / 1280.0f;
 
     // Registers the layouts and character data the scene uses (once per process; repeating is harmless)
