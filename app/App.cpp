@@ -20,6 +20,7 @@
 #include "engine/core/Loop.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
@@ -189,6 +190,13 @@ int App::Run() {
     InstallAndroidSide();
 
     CardArt::Register();
+    CardArt::UseDeck(engine::Settings::Instance().GetString("art.card_deck", CardArt::kDefaultDeck));
+    // Pictures drawn from the deck and the emoji font are kept as small PNGs, so only the first start
+    // of an install reads the deck.
+    engine::SpriteLibrary::Instance().pictures().SetCacheFolder(engine::DeviceInfo::Default().DataFolder() /
+                                                                "picture-cache");
+    engine::SpriteLibrary::Instance().pictures().SetEmojiFont(
+        engine::Settings::Instance().GetString("art.emoji_font", engine::PictureTable::kDefaultEmojiFont));
     renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
     audio_ = std::make_unique<engine::SdlAudioSink>();
     engine::AudioSink::SetCurrent(audio_.get());
