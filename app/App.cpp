@@ -226,6 +226,14 @@ int App::Run() {
             });
         });
     }
+    if (options_.noTitle) {
+        // Development: the level screen as a returning player sees it, for screenshots.
+        engine::Loop& loop = *loop_;
+        loop.Post([&loop] {
+            for (const char* path : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
+                if (engine::GameObject* object = loop.scene().Find(path, true)) object->SetActive(false);
+        });
+    }
     if (options_.level > 0) {
         // Development: straight to the board with this level, once the scene has started.
         engine::Loop& loop = *loop_;

@@ -42,6 +42,7 @@ const char* AppOptions::Usage() {
            "                        Romanian Polish Greek Hungarian\n"
            "  --device-language L   pretend the device is set to L (e.g. Japanese, ChineseSimplified)\n"
            "  --level N             development: start level N on the board at once\n"
+           "  --no-title            development: start on the level screen, without title or intro\n"
            "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed)\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
@@ -97,6 +98,8 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             if (!v) return false;
             if (!ToInt(v, 1, 500, n)) return error = "--level needs a level from 1 to 500", false;
             level = static_cast<int>(n);
+        } else if (arg == "--no-title") {
+            noTitle = true;
         } else if (arg == "--check-image") {
             const char* v = value("--check-image");
             if (!v) return false;

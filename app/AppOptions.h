@@ -15,6 +15,7 @@ struct AppOptions {
     std::string deviceLanguage;    // overrides the device language (a DeviceInfo language name)
     std::string openPanel;         // development: open this stack panel (a PanelType name) at start
     int level = 0;                 // development: go straight to the board with this level
+    bool noTitle = false;          // development: start on the level screen, without title or intro
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
     bool help = false;
     std::string checkImage;  // check that this PNG is not blank, then exit (no window)

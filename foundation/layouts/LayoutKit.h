@@ -64,7 +64,15 @@ public:
     static engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                const std::string& text, int fontSize, engine::Vector2 size,
                                engine::Vector2 pos = {}, engine::Color color = engine::Color::White());
-    // A picture with a centred label that calls onClick, a handler dropped with owner.
+    // A picture with a centred label that calls onClick, a handler dropped with owner. When the picture
+    // table has a row NAME_icon, a labelled button shows that icon at its left (see ButtonIcon).
+    static constexpr const char* kButtonIconSuffix = "_icon";
+    static constexpr float kButtonIconGap = 10;
+    struct ButtonIconPlace {
+        engine::Vector2 pos;  // centre, from the button's centre
+        float side;
+    };
+    static ButtonIconPlace ButtonIcon(engine::Vector2 buttonSize);
     static engine::Button* MakeButton(engine::Scene& scene, engine::GameObject* parent,
                                       const std::string& name, const std::string& label, engine::Vector2 size,
                                       engine::Vector2 pos, const engine::Object* owner,

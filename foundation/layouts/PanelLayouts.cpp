@@ -111,10 +111,12 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     BindTexts(p->buttonResume, kResumeLabel);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 430}, p, [p] { p->Exit(); });
 
-    GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {240, 110});
+    // The off mark lies over the button's icon.
+    const LayoutKit::ButtonIconPlace icon = LayoutKit::ButtonIcon({240, 110});
+    GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {icon.side, icon.side}, icon.pos);
     LayoutKit::AddImage(musicOff, "SwitchOff");
     p->musicOff = musicOff;
-    GameObject* soundOff = LayoutKit::Node(scene, sound, "SoundOff", {240, 110});
+    GameObject* soundOff = LayoutKit::Node(scene, sound, "SoundOff", {icon.side, icon.side}, icon.pos);
     LayoutKit::AddImage(soundOff, "SwitchOff");
     p->soundOff = soundOff;
 
