@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelCanvas.h"
 
 namespace engine {
 
@@ -79,6 +81,33 @@ void WritePng(const std::filesystem::path& path, const Texture& t) {
     if (!saved || ec) std::filesystem::remove(part, ec);
 }
 
+Color Hex(uint32_t rgb) {
+    return Color::FromBytes(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+// The palette's plain shapes: rounded, a gradient from top to bottom, a rim and a soft highlight.
+Texture DrawShape(PictureTable::Row::Shape shape, int width, int height) {
+    using Shape = PictureTable::Row::Shape;
+    PixelCanvas c(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float side = std::min(w, h);
+    struct Style {
+        Color top, bottom, rim, shine;
+        float radius, rimWidth;
+    };
+    const Style style = shape == Shape::Panel    ? Style{Hex(0xFFF6E0), Hex(0xF1D9A6), Hex(0x8D5A2B),
+                                                      Hex(0xFFFFFF).WithAlpha(0.5f), 0.12f, 0.035f}
+                        : shape == Shape::Button ? Style{Hex(0x43A047), Hex(0x1B6E2A), Hex(0x0F4019),
+                                                         Hex(0xFFFFFF).WithAlpha(0.25f), 0.3f, 0.06f}
+                                                 : Style{Hex(0xFFFBF0), Hex(0xF6E7C4), Hex(0xC9A66B),
+                                                         Hex(0xFFFFFF).WithAlpha(0.4f), 0.25f, 0.03f};
+    const float r = std::min(side * style.radius, 40.0f), rim = std::max(2.0f, side * style.rimWidth);
+    c.FillRoundedRectGradient(1, 1, w - 2, h - 2, r, style.top, style.bottom);
+    c.FillRoundedRect(rim + 2, rim + 2, w - 2 * rim - 4, (h - 2 * rim) * 0.42f, std::max(1.0f, r - rim), style.shine);
+    c.StrokeRoundedRect(1, 1, w - 2, h - 2, r, rim, style.rim);
+    return c.ToTexture("");
+}
+
 }  // namespace
 
 PictureTable::PictureTable() : emoji_(std::make_unique<EmojiFont>(kDefaultEmojiFont)) {}
@@ -96,6 +125,18 @@ std::optional<PictureTable::Row> PictureTable::ParseSource(std::string_view sour
         if (ec != std::errc() || p != hex.data() + hex.size() || code == 0 || code > 0x10FFFF) return std::nullopt;
         row.kind = Row::Kind::Emoji;
         row.character = static_cast<char32_t>(code);
+        return row;
+    }
+    if (w[0] == "shape" && w.size() == 2) {
+        row.kind = Row::Kind::Shape;
+        if (w[1] == "panel")
+            row.shape = Row::Shape::Panel;
+        else if (w[1] == "button")
+            row.shape = Row::Shape::Button;
+        else if (w[1] == "row")
+            row.shape = Row::Shape::Row;
+        else
+            return std::nullopt;
         return row;
     }
     if (w[0] == "svg" && (w.size() == 3 || (w.size() == 4 && w[3] == "clear"))) {
@@ -169,6 +210,11 @@ std::optional<Texture> PictureTable::Draw(std::string_view name, int width, int 
     if (!row || width <= 0 || height <= 0) return std::nullopt;
     if (row->kind == Row::Kind::Svg && !HasDocument(row->document)) return std::nullopt;
 
+    if (row->kind == Row::Kind::Shape) {
+        Texture t = DrawShape(row->shape, width, height);
+        t.name = std::string(name);
+        return t;
+    }
     const std::filesystem::path cached =
         cacheFolder_.empty() ? std::filesystem::path() : CachePath(name, *row, width, height);
     if (!cached.empty())

@@ -7,6 +7,9 @@
 // Row format, one per line, '#' starts a comment:
 //   NAME  emoji HEX                       one character, e.g. "emoji 1F4B0" (money bag)
 //   NAME  svg DOCUMENT ELEMENT [clear]    an element by id; "clear" turns its white transparent
+//   NAME  shape KIND                      a plain shape in the game's palette: panel (a light frame
+//                                         for dark text), button (a deep green for white words),
+//                                         row (a pale strip inside a panel)
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,7 +27,8 @@ namespace engine {
 class PictureTable {
 public:
     struct Row {
-        enum class Kind { Emoji, Svg } kind = Kind::Emoji;
+        enum class Kind { Emoji, Svg, Shape } kind = Kind::Emoji;
+        enum class Shape { Panel, Button, Row } shape = Shape::Panel;
         char32_t character = 0;
         std::string document, element;
         bool clearWhite = false;

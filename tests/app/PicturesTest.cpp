@@ -23,8 +23,9 @@ namespace {
 
 using engine::SpriteLibrary;
 
-// Plain shapes: frames, fills, bars, masks and glows drawn as rounded boxes in their own colour, where a
-// picture would add nothing a player needs to read. Add a name here only for such a shape.
+// Plain shapes: frames, fills, bars, masks and glows, where a picture would add nothing a player needs
+// to read; each is drawn as the placeholder in its own colour or as a palette shape of the picture
+// table ("shape panel", "shape button", "shape row"). Add a name here only for such a shape.
 const std::set<std::string> kPlainShapes = {
 #include "tests/app/PlainShapes.inc"
 };
@@ -73,18 +74,24 @@ TEST_F(PicturesTest, EverySpriteThatStandsForAThingHasAPicture) {
     game->Frames(60, 0.05f);
     names.merge(SceneSprites());
 
+    SpriteLibrary& library = SpriteLibrary::Instance();
+    auto isShape = [&library](const std::string& name) {
+        const engine::PictureTable::Row* row = library.pictures().Find(name);
+        return row && row->kind == engine::PictureTable::Row::Kind::Shape;
+    };
     std::vector<std::string> missing;
     for (const std::string& name : names)
         if (!kPlainShapes.contains(name) &&
-            SpriteLibrary::Instance().SourceOf(name) == SpriteLibrary::Source::Placeholder)
+            (library.SourceOf(name) == SpriteLibrary::Source::Placeholder || isShape(name)))
             missing.push_back(name);
     std::string list;
     for (const std::string& name : missing) list += "  " + name + "\n";
-    EXPECT_TRUE(missing.empty()) << missing.size() << " sprites fall through to the placeholder:\n" << list;
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " sprites that stand for a thing have no picture:\n" << list;
     // A plain shape that has a picture after all, or that no screen uses any more, leaves the list.
     for (const std::string& name : kPlainShapes) {
         EXPECT_TRUE(names.contains(name)) << name << " is listed as a plain shape but no screen uses it";
-        EXPECT_EQ(SpriteLibrary::Instance().SourceOf(name), SpriteLibrary::Source::Placeholder)
+        EXPECT_TRUE(library.SourceOf(name) == SpriteLibrary::Source::Placeholder || isShape(name))
             << name << " is listed as a plain shape but has a picture";
     }
 }
