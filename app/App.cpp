@@ -25,14 +25,16 @@
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Random.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PanelType.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIPanelType.h"
+#include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
+#include "map/UIMap.h"
 
 namespace {
 
@@ -216,7 +218,12 @@ int App::Run() {
         engine::Loop& loop = *loop_;
         loop.Post([&loop, name = options_.openPanel] {
             loop.Post([name] {
-                // A stack panel by its name, else a popup of the second framework.
+                // The endless map by its screen's name, a stack panel by its name, else a popup of the
+                // second framework.
+                if (name == UIMap::kLayoutName) {
+                    if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                    return;
+                }
                 const auto popup = ParseUIPanelType(name);
                 if (!ParsePanelType(name) && popup) {
                     UIManager::Instance().OpenPanel(*popup);

@@ -65,6 +65,8 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
         } else if (arg == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return false;
+            // An empty folder name would quietly fall back to the player's real saved game.
+            if (*v == '\0') return error = "--data-dir needs a folder name", false;
             dataDir = v;
         } else if (arg == "--frames") {
             const char* v = value("--frames");

@@ -49,9 +49,9 @@ using engine::Vector2;
 namespace {
 
 // ---- Places on the 720 x 1280 canvas (centre origin, y up) ----
-// The camera's view is 36 board units tall, so 1280 / 36 reference pixels make one board unit. The
+// The camera's view is 36 board units tall (1280 / 36 reference pixels make one board unit). The
 // stock, the left joker pile and the save slot sit at the board's fixed places, a card's size apart.
-constexpr float kPixelsPerUnit = 1280.0f / 36.0f;
+constexpr float kPixelsPerUnit = 1 / LayoutKit::kUiScale;
 constexpr Vector2 kStockAt{-0.25f * kPixelsPerUnit, -11.22f * kPixelsPerUnit};
 constexpr Vector2 kLeftPileAt{-3.99f * kPixelsPerUnit, -10.26f * kPixelsPerUnit};
 constexpr Vector2 kSaveSlotAt{7.911f * kPixelsPerUnit, -10.26f * kPixelsPerUnit};

@@ -1,6 +1,7 @@
 #include "board/LevelData.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "board/CardValueCode.h"
 #include "board/MapCellCode.h"
@@ -319,14 +320,32 @@ std::string LevelData::ToXml() const {
 std::optional<std::string> LevelData::Problem() const {
     const int cards = TableCardCount();
     if (cards == 0) return std::string("the grid holds no table card");
+    if (cards > MaxTableCards)
+        return "the grid holds " + std::to_string(cards) + " table cards, more than " +
+               std::to_string(MaxTableCards);
+    if (isUseSave != 0 && isUseSave != 1) return "isUseSave " + std::to_string(isUseSave) + " is neither 0 nor 1";
+    if (targetScore < 0 || targetScore > MaxTargetScore)
+        return "targetScore " + std::to_string(targetScore) + " is outside 0 to " + std::to_string(MaxTargetScore);
+    if (targetCombo < 0 || targetCombo > cards + handCardCount)
+        return "targetCombo " + std::to_string(targetCombo) + " is outside 0 to the " +
+               std::to_string(cards + handCardCount) + " cards of the level";
+    if (scale && *scale != 0 && !(*scale >= MinScale && *scale <= MaxScale))
+        return "scale " + std::to_string(*scale) + " is outside " + std::to_string(MinScale) + " to " +
+               std::to_string(MaxScale);
+    for (size_t i = 0; i < cardPos.size(); ++i)
+        if (!(std::fabs(cardPos[i].x) <= MaxPosition && std::fabs(cardPos[i].y) <= MaxPosition))
+            return "cardPos pair " + std::to_string(i + 1) + " lies off the board";
+    for (size_t i = 0; i < cardAngle.size(); ++i)
+        if (!(std::fabs(cardAngle[i]) <= MaxAngle))
+            return "cardAngle number " + std::to_string(i + 1) + " is outside -360 to 360";
     // The board draws the first stock card itself when the level starts.
     if (handCardCount < 1) return std::string("the stock is empty, so the first draw has no card");
     for (int l = 0; l < Layers(); ++l)
         for (int r = 0; r < Rows(); ++r)
             for (int c = 0; c < Columns(); ++c)
-                if (!MapCellCode::IsKnown(Cell(l, r, c)))
+                if (!MapCellCode::IsKnown(Cell(l, r, c)) || Cell(l, r, c) == MapCellCode::Hand)
                     return "cell (" + std::to_string(l) + "," + std::to_string(r) + "," + std::to_string(c) +
-                           ") holds the unknown code " + std::to_string(Cell(l, r, c));
+                           ") holds the code " + std::to_string(Cell(l, r, c)) + ", which no table card has";
     if (!cardPos.empty() && cardPos.size() < static_cast<size_t>(cards))
         return "cardPos gives " + std::to_string(cardPos.size()) + " positions for " + std::to_string(cards) +
                " table cards";

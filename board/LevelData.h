@@ -20,6 +20,14 @@ public:
     static constexpr int MaxHandCards = 500;
     static constexpr int MaxBossCards = 50;
     static constexpr int MaxKelp = 99;
+    // What a board can show and play: the designed levels use at most about 50 table cards, no scale
+    // and no free positions; anything far beyond these is a damaged or hostile file.
+    static constexpr int MaxTableCards = 80;
+    static constexpr float MinScale = 0.25f;
+    static constexpr float MaxScale = 4.0f;
+    static constexpr float MaxPosition = 20.0f;
+    static constexpr float MaxAngle = 360.0f;
+    static constexpr int MaxTargetScore = 1'000'000;
 
     int handCardCount = 0;
     int bossCardCount = 0;
@@ -47,9 +55,10 @@ public:
     static std::optional<LevelData> Parse(std::string_view xml, std::string* reason = nullptr);
     // The plain XML of this level, in the layout Parse reads.
     std::string ToXml() const;
-    // Why this record cannot make a board: no table card, no stock card for the board's own first draw,
-    // a cell or value code the game does not know,
-    // fewer positions, rotations or designed table values than table cards. Nothing when it can.
+    // Why this record cannot make a board: no table card or more than MaxTableCards, no stock card for
+    // the board's own first draw, a cell or value code the game does not know, a stock card's code on
+    // the table, fewer positions, rotations or designed table values than table cards, a scale,
+    // position, rotation, score or streak target or save-slot flag out of its range. Nothing when it can.
     std::optional<std::string> Problem() const;
 
     int Layers() const { return mapSize[0]; }

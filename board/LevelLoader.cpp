@@ -138,7 +138,7 @@ engine::Sequence LevelLoader::LoadMap(int index, engine::HttpClient* client) {
 
     engine::HttpRequest request;
     request.url = host + "/" + DownloadPath(index);
-    request.timeoutSeconds = engine::Settings::Instance().GetDouble("http.timeout_seconds", 10);
+    request.timeoutSeconds = engine::Settings::Instance().HttpTimeoutSeconds();
     request.connectTimeoutSeconds = std::min(request.connectTimeoutSeconds, request.timeoutSeconds);
     request.maxBytes = MaxFileBytes;
     // Also ends the mark when the sequence is stopped while it waits.

@@ -34,14 +34,15 @@ LivesModel& LivesModel::Instance() {
 }
 
 LivesModel::LivesModel() {
-    SetMaxLives(Store().GetInt(kMaxLivesKey, kDefaultMaxLives));
+    // A damaged saved maximum reads inside the range the lives shop can reach.
+    SetMaxLives(std::clamp(Store().GetInt(kMaxLivesKey, kDefaultMaxLives), kDefaultMaxLives, maxLivesLimited));
     const std::int64_t stamp = GetLivesLastUsedTime();
     if (stamp == 0) {
         SetCurrentLives(MaxLives());
         passedSeconds = -1;
         return;
     }
-    SetCurrentLives(Store().GetInt(kCurrentLivesKey, 0));
+    SetCurrentLives(std::clamp(Store().GetInt(kCurrentLivesKey, 0), 0, MaxLives()));
 
     const std::int64_t now = NowTicks();
     if (now <= stamp) {

@@ -8,6 +8,8 @@
 
 class PanelRate : public PanelBase {
 public:
+    // The rate prompt waits for an answer; the back key leaves it alone.
+    bool StaysOnBackKey() const override { return true; }
     static constexpr const char* kRateKey = "Rate";
     static constexpr const char* kRateIconKey = "RateIcon";
     // The exit control appears this long after the prompt opens, so the stars are seen first.

@@ -34,6 +34,7 @@
 #include "localization/MultiLanguage.h"
 #include "map/PanelContinue.h"
 #include "rewards/JackpotModle.h"
+#include "rewards/PanelBoxAgain.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void SystemNotify::GrantVideo(int purpose) {
             // TODO(PanelFail): on panelFail, hide retryGo and show pointGo.
             return;
         case VideoBonusType::BoxAgain:
-            // TODO(PanelBoxAgain): GrantBoxAgain(PanelBoxAgain::boxType).
+            GrantBoxAgain(PanelBoxAgain::boxType);
             return;
         case VideoBonusType::Add3Card:
             if (PanelContinue* panel = PanelContinue::Instance()) panel->Add3Card();

@@ -153,7 +153,7 @@ void DataManager::MigrateOldSave() {
     if (Store().GetInt("old_data2") == 100) return;
     Store().SetInt("old_data2", 100);
     // Coins of the older version were worth ten of today's.
-    Store().SetInt("Gold", GetGoldCount() * 10);
+    Store().SetInt("Gold", static_cast<int>(std::clamp<std::int64_t>(std::int64_t{GetGoldCount()} * 10, 0, INT_MAX)));
     // The older version kept only stage locks; its highest unlocked stage is the road so far.
     for (int n = stageMax; n >= 0; --n) {
         if (Store().GetInt(Key("StageLock", n)) != 0) {
@@ -702,8 +702,7 @@ engine::Sequence DataManager::LoadUrl() {
     if (!host.empty()) {
         engine::HttpRequest request;
         request.url = host + kAdConfigPath + code;
-        request.timeoutSeconds = engine::Settings::Instance().GetDouble("http.timeout_seconds", 10);
-        if (!(request.timeoutSeconds > 0)) request.timeoutSeconds = 10;
+        request.timeoutSeconds = engine::Settings::Instance().HttpTimeoutSeconds();
         request.connectTimeoutSeconds = std::min(request.connectTimeoutSeconds, request.timeoutSeconds);
         // The reply is a short line of numbers; anything much larger is not an ad configuration.
         request.maxBytes = 64 * 1024;

@@ -1,10 +1,12 @@
 #include "foundation/LevelDataManager.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "economy/SystemPorting.h"
 #include "engine/store/Preferences.h"
+#include "foundation/DataManager.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ void LevelDataManager::SetCurrentLevel(int value) {
 }
 
 int LevelDataManager::OpenLevelsCount() {
-    openLevelsCount = Store().GetInt("open_level_count", 1);
+    // A damaged saved count is read inside the road: at least the first level, at most one past the last.
+    openLevelsCount = std::clamp(Store().GetInt("open_level_count", 1), 1, DataManager::stageMax + 1);
     return openLevelsCount;
 }
 
@@ -37,7 +40,8 @@ void LevelDataManager::SetOpenLevelsCount(int value) {
 }
 
 int LevelDataManager::GameStartTimes() {
-    return Store().GetInt("game_start_times");
+    // Never negative, and far enough below the integer limit that counting on cannot wrap.
+    return std::clamp(Store().GetInt("game_start_times"), 0, 1'000'000'000);
 }
 
 void LevelDataManager::SetGameStartTimes(int value) {

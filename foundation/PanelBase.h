@@ -37,6 +37,8 @@ public:
     virtual void OnPause();
     virtual void OnResume();
     virtual void OnLoadScene();
+    // True for a panel that the back key must leave up until the player answers it.
+    virtual bool StaysOnBackKey() const { return false; }
 
     // The delayed step of OnResume.
     void ShowParticle();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/PanelRate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
@@ -48,7 +47,7 @@ void PanelManager::OnBackKey() {
     // The rate-us panel stays up until the player answers it. The panel kind's slot counts too, so a
     // stand-in built for that kind behaves the same.
     PanelBase* top = TopPanel();
-    if (dynamic_cast<PanelRate*>(top)) return;
+    if (top && top->StaysOnBackKey()) return;
     auto rate = panelList.find(PanelType::UIRateUS);
     if (rate != panelList.end() && rate->second == top) return;
     ExitPanel();

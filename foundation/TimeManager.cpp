@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "economy/ItemRateModel.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -15,8 +14,8 @@
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/InvariantNumber.h"
+#include "economy/ItemRateModel.h"
 #include "foundation/GameConfigReply.h"
-#include "map/WinMovesWheelModel.h"
 
 namespace {
 
@@ -26,6 +25,12 @@ std::int64_t SecondsToTicks(double seconds) {
     const double limit = static_cast<double>(engine::LocalClock::MaxTicks);
     return std::llround(
         std::clamp(seconds * static_cast<double>(engine::LocalClock::TicksPerSecond), -limit, limit));
+}
+
+// Within the years the game clock can stand in.
+bool Plausible(std::int64_t ticks) {
+    const int year = engine::LocalClock::FromTicks(ticks).year;
+    return year >= TimeManager::kFirstPlausibleYear && year <= TimeManager::kLastPlausibleYear;
 }
 
 engine::LocalTime DeviceNow() {
@@ -80,8 +85,7 @@ void TimeManager::Awake() {
 }
 
 engine::Sequence TimeManager::RequestServerTime(std::string url) {
-    double timeout = engine::Settings::Instance().GetDouble("http.timeout_seconds", 10);
-    if (!(timeout > 0)) timeout = 10;
+    const double timeout = engine::Settings::Instance().HttpTimeoutSeconds();
     while (true) {
         engine::HttpRequest request;
         request.url = url;
@@ -109,12 +113,27 @@ bool TimeManager::ParseTime(const std::string& data) {
         return false;
     }
     const std::int64_t serverTicks = reply->serverTime.ticks;
-    if (PhoneTimeNetTimeDelta() == 0) {
-        const std::int64_t deviceTicks = DeviceNow().ticks;
-        SetPhoneTimeNetTimeDelta(static_cast<double>(deviceTicks - serverTicks) /
-                                 static_cast<double>(engine::LocalClock::TicksPerSecond));
+    if (!Plausible(serverTicks)) {
+        engine::Log::Warning(kTag, "the configuration reply's server time (year " +
+                                       std::to_string(reply->serverTime.year) + ") is not plausible; refused");
+        return false;
     }
-    dateTime = engine::LocalClock::FromTicks(serverTicks + SecondsToTicks(PhoneTimeNetTimeDelta()));
+    double delta = PhoneTimeNetTimeDelta();
+    if (delta != 0 && !Plausible(serverTicks + SecondsToTicks(delta))) {
+        engine::Log::Warning(kTag, "the saved clock offset would move the game clock out of the years it "
+                                   "can run in; measuring it anew");
+        delta = 0;
+    }
+    if (delta == 0) {
+        const std::int64_t deviceTicks = DeviceNow().ticks;
+        delta = static_cast<double>(deviceTicks - serverTicks) /
+                static_cast<double>(engine::LocalClock::TicksPerSecond);
+        // A device clock far outside the years the game runs in gives an offset no later start could
+        // use; such a device runs on the server's time as it is.
+        if (!Plausible(serverTicks + SecondsToTicks(delta))) delta = 0;
+        SetPhoneTimeNetTimeDelta(delta);
+    }
+    dateTime = engine::LocalClock::FromTicks(serverTicks + SecondsToTicks(delta));
     isNetworkTimeReady = true;
     notifyNetworkTimeGot.Raise();
 
@@ -133,7 +152,6 @@ void TimeManager::Update() {
     const int whole = static_cast<int>(startTime);
     if (whole != lastSeconds) {
         lastSeconds = whole;
-        WinMovesWheelModel::Instance().TimePassOneSeconds();
         notifyOneSecondPassed.Raise();
     }
 }

@@ -34,8 +34,14 @@ public:
     static double PhoneTimeNetTimeDelta();
     static void SetPhoneTimeNetTimeDelta(double seconds);
 
-    // Applies a game-configuration reply. A reply without a readable server time is refused (false)
-    // and changes nothing.
+    // The years the game clock can stand in. A server time outside them, or one that with the saved
+    // offset would put the game clock outside them, is not a real server's answer.
+    static constexpr int kFirstPlausibleYear = 2020;
+    static constexpr int kLastPlausibleYear = 2199;
+
+    // Applies a game-configuration reply. A reply without a readable, plausible server time is refused
+    // (false) and changes nothing; a saved offset that would move a plausible server time out of the
+    // plausible years is taken as damaged and measured anew from this reply.
     bool ParseTime(const std::string& data);
 
     // Tests point the clock's request at their own client; null goes back to the game's client.

@@ -54,6 +54,9 @@ void WinMovesWheelModel::SaveSpinTime() {
     TickStamp::Write(Store(), kSpinTimeKey, GameNowTicks());
 }
 
+WinMovesWheelModel::WinMovesWheelModel()
+    : secondTick_(TimeManager::notifyOneSecondPassed.Subscribe([this] { TimePassOneSeconds(); })) {}
+
 void WinMovesWheelModel::TimePassOneSeconds() {
     if (!IsValid()) return;
     const int wait = GetNextSpinTime();

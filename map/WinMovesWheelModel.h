@@ -23,7 +23,8 @@ public:
     // Raised by the one-second check when the wait it sees changes.
     static inline engine::Event<> actioStatusChanged;
 
-    WinMovesWheelModel() = default;
+    // Follows the game clock's one-second tick for as long as the model lives.
+    WinMovesWheelModel();
 
     // The wait seen by the last one-second check; −1 until one has seen a wait.
     int lastNextTime = -1;
@@ -34,10 +35,13 @@ public:
     // is not earlier than the game clock (or is negative).
     int GetNextSpinTime() const;
     void SaveSpinTime();
-    // Called by the game clock at every whole second of its running time.
+    // Runs at every whole second of the game clock's running time.
     void TimePassOneSeconds();
 
     // Pays for one spin at the moment of the tap: free when the model says a free spin is available
     // (storing its moment), otherwise 70 coins, refused when the coins are short.
     SpinPayment PaySpin();
+
+private:
+    engine::Subscription secondTick_;
 };

@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/GameScene.h"
 #include "foundation/layouts/LayoutKit.h"
 
 using engine::Color;
@@ -83,7 +82,7 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     templates->SetActive(false);
     tips->tipLightPrefab = BuildLight(scene, templates);
 
-    GameObject* maskCanvas = GameScene::CanvasRoot(scene, root, "TipMaskCanvas", TutorialLayouts::kMaskLayer,
+    GameObject* maskCanvas = LayoutKit::CanvasRoot(scene, root, "TipMaskCanvas", TutorialLayouts::kMaskLayer,
                                                    TutorialLayouts::kMaskOrder);
     GameObject* mask = LayoutKit::FullScreen(scene, maskCanvas, "Mask");
     tips->mask = LayoutKit::AddMask(mask);
@@ -93,7 +92,7 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     tips->mask->SetRaycastTarget(false);
     mask->SetActive(false);
 
-    GameObject* canvas = GameScene::CanvasRoot(scene, root, TutorialLayouts::kTipCanvasName,
+    GameObject* canvas = LayoutKit::CanvasRoot(scene, root, TutorialLayouts::kTipCanvasName,
                                                TutorialLayouts::kTipLayer, TutorialLayouts::kTipCanvasOrder);
     // The goal display sits at the top of the screen: its explanations open just below it.
     tips->comboTip = Panel(scene, canvas, "ComboTip", "tip_panel",

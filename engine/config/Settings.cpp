@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/util/DeviceInfo.h"
@@ -58,8 +59,23 @@ std::string Settings::Shown(std::string_view key, std::string_view value) {
 }
 
 bool Settings::ReadFile(const std::filesystem::path& path, Values& out) {
-    std::ifstream in(path);
-    if (!in) return false;
+    // Only a plain file of a settings file's size: a device, a pipe or a huge file would hang the start
+    // or fill the memory.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) {
+        Log::Warning(kTag, path.string() + " is larger than " + std::to_string(kMaxFileBytes) +
+                               " bytes, so it is no settings file");
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::string content(kMaxFileBytes + 1, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<size_t>(file.gcount()));
+    if (content.size() > kMaxFileBytes) return false;
+    std::istringstream in(content);
     const std::string where = path.string();
     std::string section;
     std::string line;
@@ -167,6 +183,11 @@ bool Settings::GetBool(std::string_view key, bool defaultValue) const {
     if (lower == "false" || lower == "no" || lower == "off" || lower == "0") return false;
     Log::Warning(kTag, Shown(key, *text) + " is not true or false; using the default");
     return defaultValue;
+}
+
+double Settings::HttpTimeoutSeconds() const {
+    const double seconds = GetDouble("http.timeout_seconds", kDefaultHttpTimeoutSeconds);
+    return seconds > 0 ? seconds : kDefaultHttpTimeoutSeconds;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The game's settings: documented defaults from resources/settings.ini, overridden by the player's own
 // settings.ini in the config folder and then by `--set key=value` on the command line.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -49,10 +50,17 @@ public:
     // Whether a key's value must stay out of the log.
     static bool IsSensitive(std::string_view key);
 
+    // "http.timeout_seconds" for every request of the game; a value that is not a positive number falls
+    // back to the documented 10 s, the same for every request.
+    double HttpTimeoutSeconds() const;
+    static constexpr double kDefaultHttpTimeoutSeconds = 10;
+
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
     // Parses `path` into `out`; false when the file cannot be opened.
+    // A settings file is a few kilobytes; anything larger is not one.
+    static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
     static bool ReadFile(const std::filesystem::path& path, Values& out);
     std::optional<std::string_view> Find(std::string_view key) const;
     static std::string Shown(std::string_view key, std::string_view value);

@@ -223,6 +223,24 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Every chunk of a PNG lies inside the data and the chunks end with IEND. The decoder is not asked to
+// read a chunk that claims more bytes than there are: it would spin over the missing bytes for ages.
+bool PngChunksInside(std::span<const std::uint8_t> bytes) {
+    size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+        if (length > bytes.size() - at - 12) return false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + static_cast<size_t>(length);
+    }
+    return false;
+}
+
+}  // namespace
+
 ImageFile::ImageFile(std::filesystem::path folder) : folder(std::move(folder)) {}
 
 ImageFile ImageFile::InDataFolder() {
@@ -255,6 +273,10 @@ std::optional<Texture> ImageFile::Decode(std::span<const std::uint8_t> bytes, st
         height > static_cast<std::uint32_t>(MaxSide)) {
         Fail(error, "picture size " + std::to_string(width) + "x" + std::to_string(height) +
                         " is empty or too large");
+        return std::nullopt;
+    }
+    if (png && !PngChunksInside(bytes)) {
+        Fail(error, "damaged PNG: a chunk runs past the end of the data");
         return std::nullopt;
     }
     Surface loaded(png ? IMG_LoadPNG_RW(rw.get()) : IMG_LoadJPG_RW(rw.get()));

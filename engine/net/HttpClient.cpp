@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -184,6 +185,12 @@ long ToMillis(double seconds) {
 // One transfer on the worker. Its address is handed to curl, so it stays put (held by pointer).
 struct Transfer {
     uint64_t id = 0;
+    // What the transfer asked for, kept to follow a redirect with the same limits.
+    std::string url;
+    bool https = false;
+    long timeoutMs = 0;
+    long connectTimeoutMs = 0;
+    int redirects = 0;
     EasyPtr easy;
     std::string body;
     size_t maxBytes = 0;
@@ -207,6 +214,43 @@ std::string FailureText(const Transfer& transfer, CURLcode result) {
     if (result == CURLE_OPERATION_TIMEDOUT) return "timed out";
     if (transfer.errorText[0] != '\0') return std::string(transfer.errorText.data());
     return curl_easy_strerror(result);
+}
+
+// The host and port of an absolute URL, lower case; empty when it cannot be read.
+std::string Origin(const std::string& url, std::string* scheme) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return {};
+    std::string origin;
+    char* host = nullptr;
+    char* port = nullptr;
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
+        origin = std::string(host) + ":" + port;
+        for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (scheme) *scheme = part;
+    }
+    curl_free(host);
+    curl_free(port);
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+// A redirect is followed only to the same host (and port, unless it moves to https), never from
+// https back to http: a reply must not send the game to a server nobody configured.
+bool RedirectAllowed(const Transfer& transfer, const std::string& target) {
+    std::string fromScheme, toScheme;
+    const std::string from = Origin(transfer.url, &fromScheme);
+    const std::string to = Origin(target, &toScheme);
+    if (from.empty() || to.empty()) return false;
+    if (toScheme != "http" && toScheme != "https") return false;
+    if (fromScheme == "https" && toScheme != "https") return false;
+    if (from == to) return true;
+    auto host = [](const std::string& origin) { return origin.substr(0, origin.rfind(':')); };
+    return toScheme == "https" && fromScheme == "http" && host(from) == host(to);
 }
 
 HttpResponse Describe(Transfer& transfer, CURLcode result) {
@@ -234,6 +278,7 @@ struct HttpClient::Impl {
         long timeoutMs = 0;
         long connectTimeoutMs = 0;
         size_t maxBytes = 0;
+        int redirects = 0;
     };
     struct Waiting {
         Callback onDone;
@@ -307,8 +352,31 @@ void HttpClient::Impl::Run() {
             char* privateData = nullptr;
             curl_easy_getinfo(easy, CURLINFO_PRIVATE, &privateData);
             auto* transfer = reinterpret_cast<Transfer*>(privateData);
-            HttpResponse response = Describe(*transfer, result);
             uint64_t id = transfer->id;
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            char* location = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+            if (result == CURLE_OK && status >= 300 && status < 400 && location) {
+                const std::string target = location;
+                const bool follow = transfer->redirects < kMaxRedirects && RedirectAllowed(*transfer, target);
+                Job next{id, target, transfer->https || target.starts_with("https:"), transfer->timeoutMs,
+                         transfer->connectTimeoutMs, transfer->maxBytes, transfer->redirects + 1};
+                curl_multi_remove_handle(multi.get(), easy);
+                active.erase(id);
+                if (follow) {
+                    if (std::unique_ptr<Transfer> again = Start(next)) {
+                        active.emplace(id, std::move(again));
+                        continue;
+                    }
+                }
+                HttpResponse refused;
+                refused.status = static_cast<int>(status);
+                refused.error = follow ? "could not start the transfer" : "redirect refused";
+                Finish(id, std::move(refused));
+                continue;
+            }
+            HttpResponse response = Describe(*transfer, result);
             curl_multi_remove_handle(multi.get(), easy);
             active.erase(id);
             Finish(id, std::move(response));
@@ -321,6 +389,11 @@ void HttpClient::Impl::Run() {
 std::unique_ptr<Transfer> HttpClient::Impl::Start(const Job& job) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = job.id;
+    transfer->url = job.url;
+    transfer->https = job.https;
+    transfer->timeoutMs = job.timeoutMs;
+    transfer->connectTimeoutMs = job.connectTimeoutMs;
+    transfer->redirects = job.redirects;
     transfer->maxBytes = job.maxBytes;
     transfer->easy.reset(curl_easy_init());
     CURL* easy = transfer->easy.get();
@@ -331,10 +404,8 @@ std::unique_ptr<Transfer> HttpClient::Impl::Start(const Job& job) {
     option(curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str()));
     option(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
     option(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
-    // A redirect may upgrade to https but never leave it.
-    option(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, job.https ? "https" : "http,https"));
-    option(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
-    option(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects));
+    // Redirects are followed by hand (RedirectAllowed), so curl only reports them.
+    option(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L));
     option(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
     option(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
     option(curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent));

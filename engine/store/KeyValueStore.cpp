@@ -96,6 +96,19 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, std:
         if (fs::is_directory(path, ec)) return fail("the path is a folder");
     }
 
+    // Whether a log lay beside the file before we opened it: reading a WAL-mode file creates an empty
+    // one, which a refused open removes again so the folder is left as it was.
+    std::error_code logError;
+    const std::string logPath = path + "-wal";
+    const bool hadLog = path == ":memory:" || std::filesystem::exists(logPath, logError);
+    auto refuse = [&](std::unique_ptr<KeyValueStore>& opened, const std::string& reason) {
+        opened.reset();
+        std::error_code ec;
+        if (!hadLog && std::filesystem::exists(logPath, ec) && std::filesystem::file_size(logPath, ec) == 0)
+            std::filesystem::remove(logPath, ec);
+        return fail(reason);
+    };
+
     auto store = std::make_unique<KeyValueStore>(PrivateTag{});
     store->path = path;
     sqlite3* raw = nullptr;
@@ -103,12 +116,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, std:
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     store->db.reset(raw);
-    if (rc != SQLITE_OK) return fail(Describe(raw, rc));
+    if (rc != SQLITE_OK) return refuse(store, Describe(raw, rc));
+    // Until the checks have passed, closing must not checkpoint: a write-ahead log lying beside the
+    // file (perhaps another database's) would otherwise be merged into a file we are refusing.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // SQLite silently falls back to read-only for a write-protected file; then no write would stick.
-    if (sqlite3_db_readonly(raw, "main") == 1) return fail("the file is read-only");
+    if (sqlite3_db_readonly(raw, "main") == 1) return refuse(store, "the file is read-only");
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     std::string reason;
-    if (!store->Prepare(reason)) return fail(reason);
+    if (!store->Prepare(reason)) return refuse(store, reason);
     return store;
 }
 
@@ -169,6 +185,8 @@ bool KeyValueStore::Prepare(std::string& reason) {
         return false;
     }
 
+    // The file is ours: from here on a close may checkpoint its log as usual.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     std::string journal;
     rc = query("PRAGMA journal_mode=WAL", [&](const std::string& line) { journal = line; });
     if (rc != SQLITE_OK) return fail(rc);

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -149,4 +150,15 @@ engine::ParticleEmitter* LayoutKit::Sparkle(engine::Scene& scene, engine::GameOb
 
 engine::Animator* LayoutKit::AddAnimator(engine::GameObject* object, const std::string& controller) {
     return object->AddComponent<engine::Animator>(controller);
+}
+
+engine::GameObject* LayoutKit::CanvasRoot(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                          const std::string& layer, int order) {
+    engine::GameObject* object = scene.CreateObject(name, parent);
+    object->transform().SetLocalScale({kUiScale, kUiScale, 1});
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(layer);
+    canvas->SetSortingOrder(order);
+    return object;
 }

@@ -34,6 +34,16 @@ public:
     static constexpr float kStackCloseClip = 0.35f;
     static void RegisterControllers();
 
+    // World units per UI reference pixel: the 1280 reference pixels fill the camera's view height.
+    // A view 36 units tall (20.25 wide at 9:16) holds the widest boards at their true card size, and
+    // it is the size the camera's SetSize grows from on taller screens, so no shape jumps at 16:9.
+    static constexpr float kCameraHalfHeight = 18.0f;
+    static constexpr float kUiScale = 2 * kCameraHalfHeight / 1280.0f;
+    // A canvas of 720 x 1280 reference pixels over the camera's view, under parent, drawn on this
+    // sorting layer and order.
+    static engine::GameObject* CanvasRoot(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name, const std::string& layer, int order);
+
     // A UI object centred in its parent at pos (reference pixels from the centre), of this size.
     static engine::GameObject* Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                     engine::Vector2 size, engine::Vector2 pos = {});

@@ -18,6 +18,7 @@
 #include "localization/MultiLanguage.h"
 #include "map/Menu.h"
 #include "map/PanelLevel.h"
+#include "map/layouts/EndlessMapLayouts.h"
 #include "rewards/StarChestItem.h"
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
@@ -74,6 +75,8 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
 
     LayoutKit::MakeButton(scene, root, "SettingButton", "", {90, 90}, {290, 460}, menu,
                           [menu] { menu->OnButtonMenuTaped(); });
+    // The way to the endless level map.
+    EndlessMapLayouts::BuildMapButton(scene, root, {-280, 480});
 
     engine::Button* play = LayoutKit::MakeButton(scene, root, "PlayButton", "", {360, 140}, {0, -60}, menu,
                                                  [menu] { menu->OnButtonPlayTaped(); });

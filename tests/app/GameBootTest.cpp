@@ -13,7 +13,7 @@
 #include "engine/render/SoftwareRenderTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/PanelManager.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace {
 

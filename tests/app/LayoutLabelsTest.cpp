@@ -19,7 +19,7 @@
 #include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 #include "map/Menu.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace {
 

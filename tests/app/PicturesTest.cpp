@@ -17,7 +17,7 @@
 #include "foundation/SceneMngr.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIPanelType.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace {
 

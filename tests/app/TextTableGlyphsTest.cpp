@@ -17,7 +17,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/ui/Text.h"
 #include "localization/MultiLanguage.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace {
 

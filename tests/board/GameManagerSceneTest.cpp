@@ -9,7 +9,7 @@
 #include "board/EncryptData.h"
 #include "board/GameManager.h"
 #include "board/LevelLoader.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/SceneMngr.h"
 #include "tests/board/BoardFixture.h"

@@ -22,7 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelBase.h"
 #include "foundation/PanelManager.h"

@@ -155,6 +155,27 @@ TEST(LevelDataTest, FindsWhatKeepsAParsedLevelFromMakingABoard) {
         {"too few table values", TinyLevel().Set("fixedCard", "Random%1|1,2,3"), "entry 2"},
         {"unknown value code", TinyLevel().Set("fixedCard", "1|1,2,30,4"), "30"},
         {"unknown stock value", TinyLevel().Set("fixedCard", "-1|1,2,3,4"), "-1"},
+        // A stock card's code on the table made a card that drew from the stock and never cleared.
+        {"stock code on the table", TinyLevel().Set("map", "1,0,-1,0,0,0,0,1,0,3,0,0,0,0,0,0"), "-1"},
+        // Geometry that left the board invisible, mirrored or one giant card.
+        {"negative scale", TinyLevel().Set("scale", "-1"), "scale"},
+        {"tiny scale", TinyLevel().Set("scale", "0.0001"), "scale"},
+        {"huge scale", TinyLevel().Set("scale", "100"), "scale"},
+        {"absurd scale", TinyLevel().Set("scale", "1e30"), "scale"},
+        {"position far off", TinyLevel().Set("cardPos", "0,0|1,1|2,2|1000000000,0"), "cardPos pair 4"},
+        {"rotation absurd", TinyLevel().Set("cardAngle", "0,1,2,1e9"), "cardAngle number 4"},
+        {"negative score target", TinyLevel().Set("targetScore", "-5"), "targetScore"},
+        {"huge score target", TinyLevel().Set("targetScore", "2000000000"), "targetScore"},
+        {"streak longer than the level", TinyLevel().Set("targetCombo", "10"), "targetCombo"},
+        {"save flag not a flag", TinyLevel().Set("isUseSave", "7"), "isUseSave"},
+        // Thousands of cards played at a few frames a second.
+        {"too many table cards",
+         TinyLevel().Set("mapSize", "1,9,10").Set("map", [] {
+             std::string cells = "1";
+             for (int i = 1; i < 90; ++i) cells += ",1";
+             return cells;
+         }()).Set("fixedCard", "Random"),
+         "more than 80"},
     };
     for (const auto& c : cases) {
         const auto level = LevelData::Parse(c.level.Xml());

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/layouts/LayoutKit.h"
 #include "tests/board/RulesFixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/SceneMngr.h"
 #include "tests/map/LevelEndFixture.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/DeviceInfo.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/SceneMngr.h"
 #include "tests/map/LevelEndFixture.h"

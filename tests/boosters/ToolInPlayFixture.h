@@ -21,7 +21,7 @@
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/ui/Image.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelManager.h"
 #include "foundation/SceneMngr.h"

@@ -22,7 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/SceneMngr.h"
 #include "tests/board/GameUIManagerFixture.h"

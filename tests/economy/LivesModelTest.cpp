@@ -296,3 +296,29 @@ TEST_F(LivesModelTest, ADamagedStampFromLongAgoFillsTheLives) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged save never shows negative lives or more lives than the maximum allows.
+TEST_F(LivesModelTest, DamagedSavedLivesReadInsideTheirRanges) {
+    const struct {
+        int savedLives;
+        int savedMax;
+        int lives;
+        int max;
+    } cases[] = {
+        {-1, -1, 0, 5},
+        {3, 2147483647, 3, 8},
+        {99, 6, 6, 6},
+        {-40, 5, 0, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.savedLives) + " of " + std::to_string(c.savedMax));
+        SaveLives(c.savedLives, c.savedMax, Now());
+        LivesModel& lives = Launch();
+        EXPECT_EQ(lives.MaxLives(), c.max);
+        EXPECT_EQ(lives.CurrentLives(), c.lives);
+    }
+}
+
+}  // namespace

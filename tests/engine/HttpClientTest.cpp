@@ -281,6 +281,114 @@ TEST_F(HttpClientTest, FollowsAtMostThreeRedirects) {
     }
 }
 
+// Servers that misbehave on purpose: each request ends in a failure within its time and size limits,
+// and while it is out the main thread's poll never waits for it.
+TEST_F(HttpClientTest, HostileRepliesFailWithinTheLimitsWithoutHoldingThePoll) {
+    server.Get("/never", [this](const httplib::Request&, httplib::Response& response) {
+        server.SleepUnlessStopping(30);
+        response.set_content("too late", "text/plain");
+    });
+    server.Get("/drip", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 300; ++i) {
+                if (!sink.write("x", 1)) return false;
+                server.SleepUnlessStopping(0.1);
+            }
+            sink.done();
+            return true;
+        });
+    });
+    server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(100u * 1024 * 1024, "application/octet-stream",
+                                      [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          static const std::string block(64 * 1024, 'z');
+                                          (void)offset;
+                                          return sink.write(block.data(), std::min(length, block.size()));
+                                      });
+    });
+    server.Get("/cut", [](const httplib::Request&, httplib::Response& response) {
+        // Announces 1000 bytes, sends half and hangs up.
+        response.set_content_provider(1000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset >= 500) return false;
+            return sink.write(std::string(500, 'h').data(), 500);
+        });
+    });
+    const struct {
+        const char* path;
+        const char* error;  // empty: any reason
+        bool slow;          // still held by the server when the first poll returns
+    } cases[] = {{"/never", "timed out", true},
+                 {"/drip", "timed out", true},
+                 {"/huge", "too large", false},
+                 {"/cut", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpRequest request = Request(server.Url(c.path));
+        request.timeoutSeconds = 0.6;
+        request.maxBytes = 64 * 1024;
+        int calls = 0;
+        HttpResponse received;
+        client.Get(std::move(request), [&](const HttpResponse& response) {
+            ++calls;
+            received = response;
+        });
+        // The frame's poll hands back with nothing while the server still holds the reply.
+        client.Poll();
+        if (c.slow) {
+            EXPECT_EQ(calls, 0);
+        }
+        ASSERT_TRUE(client.PollUntilIdle(kPatience));
+        ASSERT_EQ(calls, 1);
+        EXPECT_FALSE(received.ok);
+        EXPECT_TRUE(received.body.empty());
+        EXPECT_FALSE(received.error.empty());
+        if (*c.error) {
+            EXPECT_EQ(received.error, c.error);
+        }
+    }
+}
+
+// A reply may move the request along its own server, never to a host nobody configured: a relative
+// redirect, one to the same address and one to another name or port of this machine.
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyOnTheSameHost) {
+    LoopbackServer other;
+    other.Get("/elsewhere", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("elsewhere", "text/plain");
+    });
+    server.Get("/here", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("here", "text/plain");
+    });
+    server.Get("/relative", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/here");
+    });
+    server.Get("/same", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(server.Url("/here"));
+    });
+    server.Get("/other-port", [&other](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(other.Url("/elsewhere"));
+    });
+    server.Get("/other-name", [this](const httplib::Request&, httplib::Response& response) {
+        std::string url = server.Url("/here");
+        url.replace(url.find("127.0.0.1"), 9, "localhost");
+        response.set_redirect(url);
+    });
+    const struct {
+        const char* path;
+        bool ok;
+    } cases[] = {{"/relative", true}, {"/same", true}, {"/other-port", false}, {"/other-name", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpResponse response = Fetch(server.Url(c.path));
+        EXPECT_EQ(response.ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(response.body, "here");
+        } else {
+            EXPECT_EQ(response.error, "redirect refused");
+        }
+    }
+    EXPECT_EQ(other.Served("/elsewhere"), 0);
+}
+
 TEST_F(HttpClientTest, RefusedAddressReportsOnTheNextPollWithoutNetwork) {
     const std::string port = std::to_string(server.Port());
     const std::string urls[] = {

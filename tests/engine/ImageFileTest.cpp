@@ -133,6 +133,22 @@ TEST_F(ImageFileTest, BadDataDoesNotDecode) {
     EXPECT_NE(error.find("junk.png"), std::string::npos) << error;
 }
 
+// Found by fuzzing: a 200-byte PNG whose chunk claims far more bytes than the data holds kept the
+// decoder spinning for over ten seconds. It is refused before decoding.
+TEST_F(ImageFileTest, AChunkLongerThanTheDataIsRefusedBeforeDecoding) {
+    const Bytes png = *ImageFile::EncodePng(Gradient(4, 4, true));
+    Bytes overlong = png;
+    // The first chunk after the header (IHDR ends at byte 33) claims 393,248 bytes.
+    overlong[33] = 0x00, overlong[34] = 0x06, overlong[35] = 0x00, overlong[36] = 0x20;
+    Bytes noEnd(png.begin(), png.end() - 12);  // without its IEND chunk
+    for (const Bytes& bytes : {overlong, noEnd}) {
+        std::string error;
+        EXPECT_FALSE(ImageFile::Decode(bytes, &error));
+        EXPECT_NE(error.find("chunk"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(ImageFile::Decode(png));
+}
+
 TEST_F(ImageFileTest, BytesRoundTripAndReplaceAtomically) {
     const Bytes first = {1, 2, 3};
     const Bytes second(5000, 9);

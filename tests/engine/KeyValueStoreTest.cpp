@@ -259,6 +259,42 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"OtherTables", "not a preference store", WriteOtherProgramsDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A log left beside the store by another database must not be merged into the store by an open that
+// refuses the result: the saved game stays byte for byte as it was, and so does the log.
+TEST(KeyValueStoreStrayLogTest, AnotherDatabasesLogIsNotMergedIntoTheStore) {
+    ScratchFolder folder;
+    const fs::path file = folder / "prefs.db";
+    const fs::path other = folder / "other.db";
+    {
+        auto store = KeyValueStore::Open(file.string());
+        ASSERT_TRUE(store);
+        store->SetInt("Gold", 1234);
+    }
+    // Another program's database in WAL mode, its log copied while still unmerged.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.string().c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "CREATE TABLE scores (player TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES ('a', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(fs::exists(other.string() + "-wal"));
+    fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+    sqlite3_close(db);
+    const std::vector<char> store = ScratchFolder::ReadAll(file);
+    const std::vector<char> log = ScratchFolder::ReadAll(file.string() + "-wal");
+
+    ErrorLog errors;
+    std::string error;
+    EXPECT_FALSE(KeyValueStore::Open(file.string(), &error));
+    EXPECT_NE(error.find("not a preference store"), std::string::npos) << error;
+    EXPECT_EQ(ScratchFolder::ReadAll(file), store);
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    EXPECT_EQ(ScratchFolder::ReadAll(file.string() + "-wal"), log);
+}
+
 TEST_F(KeyValueStoreTest, UnusablePathsAreReported) {
     ErrorLog log;
     std::string error;

@@ -1,6 +1,7 @@
 #include "engine/config/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -128,6 +129,34 @@ TEST_F(SettingsTest, PlayerFileOverridesDefaultsAndCommandLineOverridesBoth) {
     ASSERT_TRUE(settings.Load(defaults, user));
     EXPECT_EQ(settings.GetString("a.y"), "default");
     EXPECT_EQ(settings.GetString("a.x"), "later");
+}
+
+// A player file that is a device, a pipe or far too large is passed over with the defaults kept: read,
+// /dev/zero or a pipe with no writer would hang the start or eat the memory.
+TEST_F(SettingsTest, APlayerFileThatIsNoPlainSmallFileIsPassedOver) {
+    const auto defaults = File("defaults.ini", "[a]\nx = default\n");
+    const auto fifo = folder / "pipe.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = File("huge.ini", "[a]\nx = player\n" + std::string(200 * 1024, '#'));
+    for (const std::filesystem::path& user : {std::filesystem::path("/dev/zero"),
+                                              std::filesystem::path("/dev/urandom"), fifo, huge}) {
+        SCOPED_TRACE(user.string());
+        ASSERT_TRUE(settings.Load(defaults, user));
+        EXPECT_EQ(settings.GetString("a.x"), "default");
+    }
+}
+
+// Every request of the game takes the same timeout, and one that is no positive number is the default.
+TEST_F(SettingsTest, TheHttpTimeoutFallsBackToTheDefaultWhenNotPositive) {
+    const struct {
+        const char* value;
+        double seconds;
+    } cases[] = {{"4.5", 4.5}, {"0", 10}, {"-3", 10}, {"soon", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        settings.Set("http.timeout_seconds", c.value);
+        EXPECT_DOUBLE_EQ(settings.HttpTimeoutSeconds(), c.seconds);
+    }
 }
 
 TEST_F(SettingsTest, MissingDefaultsFailAndAbsentKeysGiveTheCallersDefault) {

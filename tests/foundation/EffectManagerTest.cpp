@@ -15,7 +15,7 @@
 #include "foundation/ImageNum.h"
 #include "foundation/Num_ShowScore.h"
 #include "foundation/PanelManager.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace foundationtest {
 namespace {

@@ -145,3 +145,32 @@ TEST_F(LevelDataManagerTest, PlaysAddUpPerLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saved counts edited or damaged near the integer limits read inside their ranges, so counting on
+// from them cannot wrap.
+TEST_F(LevelDataManagerTest, DamagedCountsReadInsideTheirRanges) {
+    const struct {
+        const char* key;
+        int saved;
+        int openLevels;
+        int startTimes;
+    } cases[] = {
+        {"open_level_count", 2147483647, 501, 0},
+        {"open_level_count", -7, 1, 0},
+        {"open_level_count", 0, 1, 0},
+        {"game_start_times", 2147483647, 1, 1'000'000'000},
+        {"game_start_times", -3, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.saved));
+        store().DeleteAll();
+        store().SetInt(c.key, c.saved);
+        EXPECT_EQ(levels.OpenLevelsCount(), c.openLevels);
+        EXPECT_EQ(LevelDataManager::GameStartTimes(), c.startTimes);
+        EXPECT_GT(LevelDataManager::GameStartTimes() + 1, LevelDataManager::GameStartTimes());
+    }
+}
+
+}  // namespace

@@ -14,7 +14,7 @@
 #include "foundation/MainScene.h"
 #include "foundation/SceneManager.h"
 #include "foundation/UIManager.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace foundationtest {
 namespace {

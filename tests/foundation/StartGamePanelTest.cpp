@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/DataManager.h"
 #include "foundation/SceneMngr.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace foundationtest {
 namespace {

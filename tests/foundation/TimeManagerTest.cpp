@@ -268,3 +268,36 @@ TEST_F(TimeManagerTest, TicksOncePerWholeSecondAndAtMostOncePerFrame) {
 }
 
 }  // namespace
+
+// A reply far outside the years the game runs in must not reach the clock or the saved offset: saved
+// once, such an offset would clamp every later start's clock to the year 1, where every saved moment
+// reads as "never".
+TEST_F(TimeManagerTest, ImplausibleServerTimesAreRefusedAndADamagedOffsetIsMeasuredAnew) {
+    struct Case {
+        const char* name;
+        std::string savedDelta;
+        std::string reply;
+        bool ready;
+        std::string deltaAfter;
+        std::int64_t clockAfter;
+    };
+    const std::int64_t device = At(2024, 3, 5, 12, 0, 0);
+    const std::vector<Case> cases = {
+        {"year 9999", "0", "9999-12-31 23:59:59*a*b", false, "0", device},
+        {"year 1", "0", "0001-01-01 00:00:00*a*b", false, "0", device},
+        {"year 9999 with a good offset saved", "7200", "9999-01-01 00:00:00*a*b", false, "7200", device},
+        // The offset a year-9999 reply once left behind; a good reply measures it anew.
+        {"damaged offset", "-251596656000", "2024-03-05 10:00:00*a*b", true, "7200", device},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->SetString("phone_net_time_delta", c.savedDelta);
+        SetReplies({{200, c.reply}});
+        TimeManager& manager = Start();
+        AwaitReply();
+        EXPECT_EQ(manager.isNetworkTimeReady, c.ready);
+        EXPECT_EQ(store->GetString("phone_net_time_delta"), c.deltaAfter);
+        EXPECT_EQ(manager.dateTime.ticks, c.clockAfter);
+        EXPECT_GE(manager.dateTime.year, TimeManager::kFirstPlausibleYear);
+    }
+}

@@ -18,7 +18,7 @@
 #include "engine/config/Settings.h"
 #include "foundation/BoardTouch.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/StartGamePanel.h"

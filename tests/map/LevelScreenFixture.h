@@ -12,7 +12,7 @@
 #include "engine/ui/UiEvents.h"
 #include "foundation/BoardTouch.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
 #include "foundation/PanelBase.h"
 #include "foundation/PanelManager.h"

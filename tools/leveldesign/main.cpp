@@ -178,6 +178,8 @@ int Check(const Arguments& args) {
               << LevelDesigner::GoalsText(*data) << ", " << data->fixedCard.size() << " designed deals\n";
 
     int failures = 0;
+    // Winning lines found, by the designed deals and the random sample together.
+    int proven = 0;
     LevelSolver::Options options;
     options.nodeLimit = args.nodes;
     options.saveSlot = source.level > 0 && LevelSolver::SaveSlotFree(source.level, *data);
@@ -206,6 +208,7 @@ int Check(const Arguments& args) {
         if (!r.reason.empty()) std::cout << ": " << r.reason;
         std::cout << "\n";
         if (r.verdict != SolverVerdict::Winnable) ++failures;
+        else ++proven;
         if (args.printLine && r.verdict == SolverVerdict::Winnable) {
             std::cout << "    line:";
             for (const auto& m : r.line) std::cout << " " << m.ToString() << ";";
@@ -217,6 +220,11 @@ int Check(const Arguments& args) {
             LevelDesigner::SampleRandom(*data, std::max(source.level, 1), args.samples, 12345u, args.nodes);
         std::cout << "  random deals: " << s.winnable << " of " << s.samples << " winnable, " << s.unknown
                   << " unknown, median " << s.medianMilliseconds << " ms\n";
+        proven += s.winnable;
+    }
+    if (proven == 0) {
+        std::cout << "  nothing proven: no designed deal and no sampled deal was found winnable\n";
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/BoardTouch.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/StartGamePanel.h"
 #include "foundation/UI_MainSceneAni.h"

@@ -1,4 +1,4 @@
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/UIManager.h"
-#include "tests/foundation/GameSceneFixture.h"
+#include "tests/composition/GameSceneFixture.h"
 
 namespace foundationtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/GameScene.h"
+#include "composition/GameScene.h"
 
 #include "board/GameManager.h"
 #include "board/GameUIManagerLayout.h"
@@ -15,11 +15,14 @@
 #include "economy/layouts/VideoLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
+#include "map/UIMap.h"
 #include "map/layouts/EndLayouts.h"
+#include "map/layouts/EndlessMapLayouts.h"
 #include "map/layouts/MapLayouts.h"
 #include "map/layouts/TabLayouts.h"
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
+#include "rewards/layouts/MapRewardLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -97,7 +100,7 @@ GameObject* BuildManagers(Scene& scene) {
 // the level screen fills, and the title overlay in front.
 GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* level = Root(scene, GameScene::kLevelRootName);
-    GameObject* canvas = GameScene::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
+    GameObject* canvas = LayoutKit::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
     LayoutKit::AddImage(LayoutKit::FullScreen(scene, canvas, "Background"), "level_background");
 
     GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
@@ -129,6 +132,11 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
+
+    // The endless level map, the level side's second screen, shown in place of the level screen.
+    GameObject* mapCanvas = LayoutKit::CanvasRoot(scene, level, "MapCanvas", "Default", 0);
+    scene.CreateFromLayout(UIMap::kLayoutName, mapCanvas);
+    mapCanvas->SetActive(false);
     return level;
 }
 
@@ -157,7 +165,7 @@ GameObject* BuildGameSide(Scene& scene) {
     character->SetStartingAnimation("idle", true);
     mascot->AddComponent<Avatar>()->sg = character;
 
-    GameObject* canvas = GameScene::CanvasRoot(scene, game, "GameCanvas", "Default", 0);
+    GameObject* canvas = LayoutKit::CanvasRoot(scene, game, "GameCanvas", "Default", 0);
     GameObject* back = LayoutKit::Node(scene, canvas, "BackLevelButton", {110, 110}, {70, -70});
     auto* rect = back->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 1});
@@ -187,6 +195,7 @@ GameObject* BuildPopups(Scene& scene, GameObject*& stackPanels) {
 
     stackPanels = LayoutKit::FullScreen(scene, popups, "PanelManager");
     stackPanels->AddComponent<PanelManager>();
+    MapRewardLayouts::BuildPanelDaily(scene, stackPanels);
     scene.CreateFromLayout(UIManager::kRootName, popups);
     return popups;
 }
@@ -207,20 +216,12 @@ GameObject* BuildFade(Scene& scene, engine::Image*& fadeImage) {
 
 }  // namespace
 
-GameObject* GameScene::CanvasRoot(Scene& scene, GameObject* parent, const std::string& name,
-                                  const std::string& layer, int order) {
-    GameObject* object = scene.CreateObject(name, parent);
-    object->transform().SetLocalScale({kUiScale, kUiScale, 1});
-    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(layer);
-    canvas->SetSortingOrder(order);
-    return object;
-}
 
 void GameScene::RegisterResources() {
     PanelLayouts::Register();
     MapLayouts::Register();
+    EndlessMapLayouts::Register();
+    MapRewardLayouts::Register();
     EndLayouts::Register();
     EconomyLayouts::Register();
     RewardLayouts::Register();
@@ -285,6 +286,8 @@ void GameScene::Build(Scene& scene) {
     auto* groups = manager->FindChild("SceneManager")->GetComponent<SceneManager>();
     groups->levelGo = {level};
     groups->playGo = {stackPanels, game};
+    groups->menuGo = level->FindChild("LevelCanvas");
+    groups->mapGo = level->FindChild("MapCanvas");
 
     for (GameObject* root : {camera, manager, level, game, popups, fade}) root->SetActive(true);
     // The board side wakes with the rest of the scene, so its creation steps (the board controller's
