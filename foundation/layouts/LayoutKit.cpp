@@ -117,7 +117,7 @@ engine::Button* LayoutKit::MakeButton(engine::Scene& scene, engine::GameObject* 
     // A button that carries words keeps them; where the picture table has an icon for it, the icon sits
     // at its left and the words beside it.
     const std::string icon = name + kButtonIconSuffix;
-    if (engine::SpriteLibrary::Instance().pictures().Find(icon)) {
+    if (size.x >= kButtonIconMinWidth && engine::SpriteLibrary::Instance().pictures().Find(icon)) {
         const ButtonIconPlace place = ButtonIcon(size);
         PictureNode(scene, object, "Icon", icon, {place.side, place.side}, place.pos);
         const float used = place.side + 2 * kButtonIconGap;

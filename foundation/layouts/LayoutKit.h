@@ -75,9 +75,12 @@ public:
                                const std::string& text, int fontSize, engine::Vector2 size,
                                engine::Vector2 pos = {}, engine::Color color = engine::Color::White());
     // A picture with a centred label that calls onClick, a handler dropped with owner. When the picture
-    // table has a row NAME_icon, a labelled button shows that icon at its left (see ButtonIcon).
+    // table has a row NAME_icon, a labelled button at least kButtonIconMinWidth wide shows that icon at
+    // its left (see ButtonIcon).
     static constexpr const char* kButtonIconSuffix = "_icon";
     static constexpr float kButtonIconGap = 10;
+    // Narrower buttons keep the whole width for their words.
+    static constexpr float kButtonIconMinWidth = 200;
     struct ButtonIconPlace {
         engine::Vector2 pos;  // centre, from the button's centre
         float side;
