@@ -96,7 +96,7 @@ Texture DrawShape(PictureTable::Row::Shape shape, int width, int height) {
         float radius, rimWidth;
     };
     const Style style = shape == Shape::Panel    ? Style{Hex(0xFFF6E0), Hex(0xF1D9A6), Hex(0x8D5A2B),
-                                                      Hex(0xFFFFFF).WithAlpha(0.5f), 0.12f, 0.035f}
+                                                      Hex(0xFFFFFF).WithAlpha(0.15f), 0.12f, 0.035f}
                         : shape == Shape::Button ? Style{Hex(0x43A047), Hex(0x1B6E2A), Hex(0x0F4019),
                                                          Hex(0xFFFFFF).WithAlpha(0.25f), 0.3f, 0.06f}
                                                  : Style{Hex(0xFFFBF0), Hex(0xF6E7C4), Hex(0xC9A66B),
