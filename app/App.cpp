@@ -19,6 +19,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/store/KeyValueStore.h"
@@ -34,6 +36,7 @@
 #include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "localization/MultiLanguage.h"
+#include "map/MapBottomItems.h"
 #include "map/UIMap.h"
 
 namespace {
@@ -217,11 +220,20 @@ int App::Run() {
         // After the first frame, once every object of the scene has started.
         engine::Loop& loop = *loop_;
         loop.Post([&loop, name = options_.openPanel] {
-            loop.Post([name] {
-                // The endless map by its screen's name, a stack panel by its name, else a popup of the
+            loop.Post([&loop, name] {
+                // The endless map by its screen's name, "Farm" for the farm tab (with the title overlay
+                // and the first run's intro put away), a stack panel by its name, else a popup of the
                 // second framework.
                 if (name == UIMap::kLayoutName) {
                     if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                    return;
+                }
+                if (name == "Farm") {
+                    for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
+                        if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
+                    SceneMngr* scenes = SceneMngr::Instance();
+                    engine::GameObject* bar = scenes ? scenes->mapBottomItems.Get() : nullptr;
+                    if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
                     return;
                 }
                 const auto popup = ParseUIPanelType(name);
@@ -266,6 +278,7 @@ void App::RunFrames() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
     int frame = 0;
+    int idleFrames = 0;
     bool running = options_.frames != 0;
     while (running) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -273,6 +286,10 @@ void App::RunFrames() {
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
                 running = false;
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                redrawNeeded_ = true;
             input_->Handle(e);
         }
         if (!running) break;
@@ -288,7 +305,13 @@ void App::RunFrames() {
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
 
-        // Holds the frame to the target rate where vsync does not (or the display is faster).
+        // Two frames in a row that changed nothing on screen: sleep until input arrives or the idle
+        // period ends. Otherwise hold the frame to the target rate where vsync does not.
+        idleFrames = drewThisFrame_ ? 0 : idleFrames + 1;
+        if (idleFrames >= 2 && !redrawNeeded_) {
+            SDL_WaitEventTimeout(nullptr, IdleWaitMs);
+            continue;
+        }
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         const double period = 1.0 / rate;
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
@@ -296,7 +319,18 @@ void App::RunFrames() {
 }
 
 void App::DrawFrame() {
-    renderer_->Render(loop_->scene());
+    const engine::Scene& scene = loop_->scene();
+    const engine::Camera* camera = engine::SdlRenderer::MainCameraOf(scene);
+    const std::vector<engine::DrawEntry> entries = engine::DrawOrder::Collect(scene);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height);
+    const std::uint64_t signature = engine::FrameSignature::Of(entries, camera, width, height);
+    drewThisFrame_ = captureThisFrame_ || redrawNeeded_ || !presented_ || signature != presentedSignature_;
+    if (!drewThisFrame_) return;
+    presentedSignature_ = signature;
+    presented_ = true;
+    redrawNeeded_ = false;
+    renderer_->Render(entries, camera);
     if (captureThisFrame_) {
         captureThisFrame_ = false;
         captured_ = true;

@@ -4,6 +4,7 @@
 // number of frames has run.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     static constexpr float MaxFrameSeconds = 0.1f;
     // The frame rate the game asks for; vsync may hold it to the display's rate.
     static constexpr int GameFrameRate = 100;
+    // While nothing on screen changes, the game steps this often and sleeps in between, woken at once
+    // by input; timed features keep running on the loop's clock.
+    static constexpr int IdleWaitMs = 50;
 
     explicit App(AppOptions options);
     ~App();
@@ -68,6 +72,12 @@ private:
     engine::DesktopAndroidSide* android_ = nullptr;  // owned by AndroidSide while installed
     std::unique_ptr<engine::Loop> loop_;
     std::unique_ptr<SdlInput> input_;
+    // The signature of the frame on screen; a frame with the same signature is neither drawn nor
+    // presented. An exposed or resized window is drawn again whatever the signature says.
+    std::uint64_t presentedSignature_ = 0;
+    bool presented_ = false;
+    bool redrawNeeded_ = true;
+    bool drewThisFrame_ = false;
     bool captureThisFrame_ = false;
     bool captured_ = false;
     bool captureFailed_ = false;

@@ -43,7 +43,8 @@ const char* AppOptions::Usage() {
            "  --device-language L   pretend the device is set to L (e.g. Japanese, ChineseSimplified)\n"
            "  --level N             development: start level N on the board at once\n"
            "  --no-title            development: start on the level screen, without title or intro\n"
-           "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed)\n"
+           "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed),\n"
+           "                        or Farm for the farm tab\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";

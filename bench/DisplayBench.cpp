@@ -4,6 +4,8 @@
 // drawn with SDL's software renderer on a 720 x 1280 surface. The medians are the figures to watch.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "board/CardArt.h"
@@ -14,11 +16,14 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderTarget.h"
 #include "foundation/EffectManager.h"
 #include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
+#include "foundation/PanelManager.h"
 #include "foundation/SceneMngr.h"
 
 namespace {
@@ -30,11 +35,16 @@ constexpr int kPopups = 20;
 // The popups rise so slowly that all 20 stay in flight for the whole measurement.
 constexpr float kPopupLife = 100000;
 
+// Each build starts a fresh game of its own: a new store (a returning player, past the intro), so no
+// build plays on what an earlier one saved.
 struct LiveDisplay {
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
     engine::Loop loop;
     bool ready = false;
 
     LiveDisplay() {
+        engine::Preferences::SetStore(store.get());
+        store->SetInt("IsTalk", 1);
         engine::Screen::SetSize(720, 1280);
         GameScene::Build(loop.scene());
         Advance(0.1f);
@@ -45,6 +55,9 @@ struct LiveDisplay {
         for (int i = 0; i < 60 * 8 && !(board && board->canTouch); ++i) {
             loop.Step(kFrame);
             board = GameManager::instance.Get();
+            // Level 30 offers its new booster at the start; the player closes the offer and plays.
+            if (PanelManager* panels = PanelManager::instance.Get(); panels && panels->TopPanel())
+                panels->ExitPanel();
         }
         GameUIManager* ui = GameUIManager::Instance();
         EffectManager* effects = EffectManager::instance.Get();
@@ -71,13 +84,17 @@ struct LiveDisplay {
     }
 };
 
+// A repetition that cannot measure ends the run: a median over fewer repetitions than asked would
+// look like a figure and be none.
+[[noreturn]] void NotPlayable() {
+    std::fprintf(stderr, "DisplayBench: the level did not become playable; no figure is reported\n");
+    std::exit(1);
+}
+
 void BM_DisplayFrame(benchmark::State& state) {
     engine::Log::SetLevel(engine::LogLevel::Off);
     auto display = std::make_unique<LiveDisplay>();
-    if (!display->ready) {
-        state.SkipWithError("the level did not become playable");
-        return;
-    }
+    if (!display->ready) NotPlayable();
     for (auto _ : state) display->loop.Step(kFrame);
     state.counters["objects"] = static_cast<double>(display->loop.scene().objectCount());
     display.reset();
@@ -90,10 +107,7 @@ void BM_DisplayFrameDrawn(benchmark::State& state) {
     auto display = std::make_unique<LiveDisplay>();
     engine::SoftwareRenderTarget target(720, 1280);
     engine::SdlRenderer renderer(target.renderer());
-    if (!display->ready || !target.ok()) {
-        state.SkipWithError("the level did not become playable");
-        return;
-    }
+    if (!display->ready || !target.ok()) NotPlayable();
     renderer.Render(display->loop.scene(), engine::Camera::main());  // textures made once, outside the timing
     for (auto _ : state) {
         display->loop.Step(kFrame);

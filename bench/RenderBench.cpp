@@ -8,6 +8,8 @@
 #include "board/CardArt.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
@@ -96,6 +98,18 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["calls"] = renderer.stats().drawCalls;
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// What the app pays each frame to tell whether anything on screen changed: collecting the frame's
+// items and their signature. It must stay a small fraction of the frame it saves.
+void BM_FrameChangedCheck(benchmark::State& state) {
+    Screen::SetSize(720, 1280);
+    Table table;
+    for (auto _ : state) {
+        const std::vector<DrawEntry> entries = DrawOrder::Collect(table.scene);
+        benchmark::DoNotOptimize(FrameSignature::Of(entries, table.camera, 720, 1280));
+    }
+}
+BENCHMARK(BM_FrameChangedCheck)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
 

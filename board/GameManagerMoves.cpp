@@ -35,7 +35,7 @@ constexpr float kPickSpin = 0.6f;
 constexpr float kPickScale = 1.1f;
 constexpr float kGoldEffectLife = 2;
 // The daily task of the day's best streak counts streaks up to this.
-constexpr int kDailyComboCap = 9;
+constexpr int kDailyComboCap = 14;
 
 void Play(SoundName sound) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);

@@ -445,7 +445,29 @@ void TipManager::EixtTool2Tip() {
 // ---- Level reset ----
 
 void TipManager::ResetData() {
-    if (engine::Image* image = mask.Get()) image->gameObject()->SetActive(false);
+    // A fade still running would end with its step (unlocking or locking taps) in the next level.
+    if (engine::Image* image = mask.Get()) {
+        engine::Tweens::Kill(image);
+        image->SetColor({image->color().r, image->color().g, image->color().b, 0});
+        image->gameObject()->SetActive(false);
+    }
+    // Every explanation left up goes down with its flag, or the next level starts with taps swallowed
+    // by a tip nobody sees.
+    isSaveAreaTip = isComboTip = isShowingStreakTip = isBlueTip = false;
+    for (GameObject* shown :
+         {comboTip.Get(), objUndo.Get(), objGuideArrow.Get(), buleTipGo1.Get(), buleTipGo2.Get()})
+        if (shown) shown->SetActive(false);
+    // Elements lifted above the dimming go back down, as their own exits would have put them.
+    GameUIManager* ui = GameUIManager::Instance();
+    UI_CardTarget* goals = ui ? ui->cardTarget.Get() : nullptr;
+    const auto putBack = [](GameObject* element, int order) {
+        if (element && element->GetComponent<engine::Canvas>()) SetCanvasSorting(element, kDefaultLayer, order);
+    };
+    if (goals)
+        for (int slot : {kBlueSlot, kComboSlot, kGoldSlot}) putBack(goals->slot[static_cast<size_t>(slot)].Get(), 5);
+    putBack(StreakBar(), 1);
+    putBack(UndoButton(), 0);
+    RecycleTipLights(tool2TipLight);
     // The board has emptied its lists by now; the colliders this overlay locked are given back too, so
     // no card goes back to the pool untappable.
     SetCardColliders(true);

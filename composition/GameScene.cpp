@@ -7,12 +7,15 @@
 #include "boosters/layouts/StreakLayouts.h"
 #include "boosters/layouts/TutorialLayouts.h"
 #include "economy/layouts/EconomyLayouts.h"
+#include "economy/layouts/GiftPackLayouts.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/StoreLayouts.h"
 #include "economy/layouts/SystemNotifyLayout.h"
 #include "economy/layouts/VideoLayouts.h"
+#include "farm/layouts/FarmLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
 #include "map/UIMap.h"
@@ -23,6 +26,8 @@
 #include "rewards/layouts/ChestLayouts.h"
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/MapRewardLayouts.h"
+#include "rewards/layouts/PinballLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
@@ -129,6 +134,9 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
 
     // The level screen itself, over the scenery and under the title overlay.
     TabLayouts::BuildIcons(scene, scene.CreateFromLayout(Menu::kLayoutName, canvas), tabs);
+    // The farm tab's view covers the level screen; the tab bar stays in front of it.
+    FarmLayouts::BuildFarmView(scene, canvas, tabs);
+    bottomItems->transform().SetAsLastSibling();
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
     scene.CreateFromLayout(GuideLayouts::kTalkAniLayout, canvas);
@@ -227,14 +235,19 @@ void GameScene::RegisterResources() {
     RewardLayouts::Register();
     ShopLayouts::Register();
     StoreLayouts::Register();
+    OfferLayouts::Register();
+    GiftPackLayouts::Register();
     VideoLayouts::Register();
     RateLayouts::Register();
     WheelLayouts::Register();
     JackpotLayouts::Register();
+    PinballLayouts::Register();
+    TaskLayouts::Register();
     TabLayouts::Register();
     PopupLayouts::Register();
     PiggyLayouts::Register();
     ChestLayouts::Register();
+    FarmLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
     PanelLanguage::RegisterLayout();

@@ -152,6 +152,7 @@ void PanelBonusGet::ShowBonus() {
     // A new opening replaces the timed close of an earlier one, so a reward that waits for the player
     // is never closed by the timer of the coins shown before it.
     CancelInvoke("Exit");
+    closeWhenInFront = false;
     if (coinsOnly) ShowCoinsOnly();
 
     const auto shown = std::count_if(bonus.begin(), bonus.end(), [](int v) { return v != 0; });
@@ -200,10 +201,21 @@ void PanelBonusGet::ShowCoinsOnly() {
     }
     // The timer closes this panel only: one the player already closed (or that another panel now
     // covers) is left alone rather than closing whichever panel is in front.
+    // Covered by then, it closes as soon as it is in front again.
     Invoke("Exit", kSelfCloseDelay, [this] {
         const PanelManager* panels = PanelManager::instance;
-        if (panels && panels->TopPanel() == this) Exit();
+        if (panels && panels->TopPanel() == this)
+            Exit();
+        else if (panels && panels->IsOpen(this))
+            closeWhenInFront = true;
     });
+}
+
+void PanelBonusGet::OnResume() {
+    PanelBase::OnResume();
+    if (!closeWhenInFront) return;
+    closeWhenInFront = false;
+    Exit();
 }
 
 void PanelBonusGet::Exit() {
@@ -216,5 +228,6 @@ void PanelBonusGet::ShowPanel() {
 }
 
 void PanelBonusGet::OnExit() {
+    closeWhenInFront = false;
     PanelBase::OnExit();
 }

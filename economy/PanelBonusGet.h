@@ -86,8 +86,11 @@ public:
     void Exit();
     void ShowPanel();
     void OnExit() override;
+    // Makes the timed close of the coins-only card that was covered when its time came.
+    void OnResume() override;
 
 private:
+    bool closeWhenInFront = false;
     void ShowSlots(const BonusVector& bonus);
     static void Grant(const BonusVector& bonus);
     void ShowCoinsOnly();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/PanelWait.h"
 #include "economy/PiggyBankModel.h"
 #include "economy/SystemPorting.h"
 #include "engine/tween/TransformTweens.h"
@@ -67,7 +68,7 @@ void PanelPiggyBank::ShowCount() {
 }
 
 void PanelPiggyBank::Buy() {
-    if (!PiggyBankModel::Instance().CanBuy()) return;
+    if (!PiggyBankModel::Instance().CanBuy() || PanelWait::IsWaiting()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
     SystemPorting::BuyItem(kStoreItem);
 }

@@ -11,6 +11,13 @@ public:
     // Opens as every panel does and schedules Exit.
     void OnEnter() override;
     void OnExit() override;
-    // Closes the waiting panel through the panel manager.
+    // Makes a close the timer could not make while covered.
+    void OnResume() override;
+    // Closes the waiting panel through the panel manager; covered, once it is in front again.
     void Exit();
+    // True while a purchase waits for the store's answer (this panel is open).
+    static bool IsWaiting();
+
+private:
+    bool closeWhenInFront = false;
 };

@@ -11,6 +11,7 @@
 #include "economy/SystemPorting.h"
 #include "economy/UIPiggyBank.h"
 #include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/InvariantNumber.h"
 #include "foundation/DataManager.h"
@@ -86,25 +87,34 @@ void StoreItem::Deliver(const std::string& result) {
     if (PanelManager* panels = PanelManager::instance)
         if (dynamic_cast<PanelWait*>(panels->TopPanel())) panels->ExitPanel();
 
-    auto& store = engine::Preferences::Store();
-    store.SetInt(kHaveBoughtGoldKey, 1);
-    store.SetInt(kNoAdsKey, 1);
-
+    // The message is read before anything is written: a damaged or unknown one buys nothing, so it
+    // must not end the ads and offers that only a real purchase ends.
     const std::optional<int> parsed = engine::InvariantNumber::ParseInt(result);
     if (!parsed) {
         engine::Log::Warning(kTag, "a delivery names no item: '" + result + "'");
         return;
     }
     const int item = *parsed;
+    if (item < kFirst || item > kLast) {
+        engine::Log::Warning(kTag, "a delivery names no store item: '" + result + "'");
+        return;
+    }
     // The bonus the goods are paid with; the offer ends only after they are granted.
     const float extraCoins = ExtraCoins::extraCoins;
 
+    // The flags, the one-time marks and the goods of one purchase land together: a crash between them
+    // must not leave a bought pack hidden without its goods.
+    auto& store = engine::Preferences::Store();
+    engine::KeyValueStore::Transaction delivery(store);
+    store.SetInt(kHaveBoughtGoldKey, 1);
+    store.SetInt(kNoAdsKey, 1);
     if (IsCounted(item)) DataManager::ChangeBuyGoldCount(1);
     if (!Grant(item)) return;
     if (const int seconds = UnlimitedLivesSeconds(item); seconds > 0)
         LivesModel::Instance().AddUnlimitedLivesTime(seconds);
     SystemNotify::OnBought.Raise();
     if (extraCoins > 0) ExtraCoins::SetHasBoughtExtra(true);
+    if (!delivery.Commit()) engine::Log::Error(kTag, "the purchase of item " + result + " could not be saved");
 }
 
 bool StoreItem::Grant(int item) {

@@ -14,6 +14,7 @@
 #include "economy/StoreItem.h"
 #include "economy/SystemPorting.h"
 #include "engine/core/Log.h"
+#include "farm/FeedController.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -134,6 +135,11 @@ void SystemNotify::NotifyOfferwallStatus(const std::string& result) {
 void SystemNotify::NotifyOfferwallCoinsGot(const std::string& result) {
     const std::optional<int> coins = engine::InvariantNumber::ParseInt(result);
     if (!coins) return;
+    // The offer wall only ever pays: a count of nothing, or a negative one, is no reward.
+    if (*coins <= 0) {
+        engine::Log::Warning(kTag, "an offer-wall reward of " + result + " coins is ignored");
+        return;
+    }
     OpenCoinsReward(*coins);
 }
 
@@ -221,6 +227,8 @@ void SystemNotify::GrantVideo(int purpose) {
     }
     if (purpose >= static_cast<int>(VideoBonusType::WatchBooster) && purpose <= kBoosterVideoLast)
         GrantBoosterVideo(purpose);
+    const int food = purpose - static_cast<int>(VideoBonusType::Feed);
+    if (food >= 0 && food < FeedController::kTypeCount) FeedController::FeedByVideo(food);
 }
 
 void SystemNotify::GrantCoinsVideo() {

@@ -7,6 +7,7 @@
 
 #include "economy/LivesModel.h"
 #include "engine/store/Preferences.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/DeviceInfo.h"
@@ -122,6 +123,9 @@ void TimerGiftIcon::ShowIcon() {
 }
 
 void TimerGiftIcon::Swap(engine::Text* leaving, engine::Text* coming) {
+    // The labels also fade out and in, since nothing clips the one that waits out of its spot.
+    if (leaving) engine::Tweens::Fade(*leaving, 0, kTurnSlide);
+    if (coming) engine::Tweens::Fade(*coming, 1, kTurnSlide);
     if (leaving) {
         engine::Transform& t = leaving->transform();
         engine::Tweens::LocalMoveY(t, kLabelAbove, kTurnSlide).OnComplete([&t] {

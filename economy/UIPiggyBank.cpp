@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/PanelWait.h"
 #include "economy/PiggyBankModel.h"
 #include "economy/SystemPorting.h"
 #include "engine/anim/Animator.h"
@@ -34,6 +35,7 @@ void UIPiggyBank::RefreshContent() {
     engine::Animator* buttonAnimator = button ? button->GetComponent<engine::Animator>() : nullptr;
 
     if (button) button->SetInteractable(false);
+    const bool buyable = !purchasePending;
     if (engine::Text* text = textGemsCount) text->SetText(std::to_string(piggy.CurrentGems()));
     if (piggyView) piggyView->SetAnimation(0, "animation", false);
     SetRow(textDes, kTotalRow);
@@ -49,7 +51,7 @@ void UIPiggyBank::RefreshContent() {
         case PiggyStatus::ReadyToBuy:
             SetRow(textBold, kReadyBoldRow);
             SetRow(textInfo, kReadyInfoRow);
-            if (button) button->SetInteractable(true);
+            if (button) button->SetInteractable(buyable);
             if (piggyView) piggyView->SetAnimation(0, "standy", true);
             if (buttonAnimator) buttonAnimator->SetEnabled(true);
             break;
@@ -59,14 +61,24 @@ void UIPiggyBank::RefreshContent() {
             if (piggyView) piggyView->SetAnimation(0, "animation", true);
             SetRow(textDes, kFullRow);
             if (buttonAnimator) buttonAnimator->SetEnabled(true);
-            if (button) button->SetInteractable(true);
+            if (button) button->SetInteractable(buyable);
             break;
     }
 }
 
 void UIPiggyBank::OnButtonCollectTaped() {
+    // One purchase at a time, and only of a piggy that can be bought: a second tap while the first
+    // waits, or on a piggy already paid out, would buy it again for nothing.
+    if (purchasePending || PanelWait::IsWaiting() || !PiggyBankModel::Instance().CanBuy()) return;
     PlayEffect("button_taped");
+    purchasePending = true;
+    if (engine::Button* button = buttonCollect) button->SetInteractable(false);
     SystemPorting::BuyItem(kStoreItem);
+    // No answer from the store: the waiting panel gives up after its time, and so does the lock.
+    Invoke("RefreshContent", PanelWait::kSelfCloseDelay + 0.1f, [this] {
+        purchasePending = false;
+        RefreshContent();
+    });
 }
 
 void UIPiggyBank::NotifyUserHaveBought() {
@@ -80,4 +92,10 @@ void UIPiggyBank::NotifyUserHaveBought() {
     DataManager::ChangeGoldCount(coins);
     piggy.SetCurrentGems(0);
     piggy.SetPiggyBought();
+    // The popup under the payout shows the next piggy now, not the coins just paid out.
+    if (UIPiggyBank* popup = Instance()) {
+        popup->CancelInvoke("RefreshContent");
+        popup->purchasePending = false;
+        popup->RefreshContent();
+    }
 }

@@ -41,4 +41,8 @@ public:
     void OnButtonCollectTaped();
     // The payout of a bought piggy: the announcement, its coins into the balance, the next piggy.
     static void NotifyUserHaveBought();
+
+private:
+    // From the collect tap until the store delivers the piggy or the wait gives up.
+    bool purchasePending = false;
 };

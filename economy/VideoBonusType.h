@@ -11,6 +11,8 @@ enum class VideoBonusType : int {
     LevelBoxTime = 7,
     FailPoint = 8,
     BoxAgain = 9,
+    // 10 to 16: feeding the animals of type 0 to 6.
+    Feed = 10,
     Add3Card = 20,
     WatchRandom = 21,
     // 22, 23 and 24: the booster of index 0, 1 and 2 of the free-boosters offer.

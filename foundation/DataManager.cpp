@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpGet.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/InvariantNumber.h"
@@ -166,6 +167,9 @@ void DataManager::MigrateOldSave() {
 void DataManager::WriteFirstRunDefaults() {
     if (Store().GetInt("First") != 0) return;
     auto& store = Store();
+    // One transaction: a first run cut short leaves none of its defaults, so the next start writes
+    // them all once (never the starting items twice, never "First" without them).
+    engine::KeyValueStore::Transaction firstRun(store);
     SetOpenLevelBoxFreeCount(openBoxFreeCount);
     SetLevelBoxIndex(-1);
     ChangeToolCount(2, add5Card);
@@ -218,6 +222,8 @@ void DataManager::WriteFirstRunDefaults() {
     // No lucky-spin event running: it ends now.
     SpinIcon::SetSpinEndTime(0);
     JackpotModle::Instance().ChangeFreeCount(1);
+    if (!firstRun.Commit())
+        engine::Log::Error("DataManager", "the first run's defaults could not be saved; the next start writes them again");
 }
 
 void DataManager::RunDailyResets() {

@@ -14,6 +14,9 @@ public:
     engine::Event<> actionOpenLevelChanged;
 
     int CurrentLevel() const { return currentLevel; }
+    // The level to offer for `level`: past the last level there is none to load, so the last one is
+    // offered again.
+    int PlayableLevel(int level) const { return level < levelIndexMax ? level : levelIndexMax; }
     // Also clears the running score and reports the level to the Android side, every time.
     void SetCurrentLevel(int value);
     int CurrentScore() const { return currentScore; }

@@ -11,6 +11,7 @@
 #include "foundation/BoardTouch.h"
 #include "foundation/PanelPause.h"
 #include "foundation/SceneMngr.h"
+#include "foundation/UIManager.h"
 
 void PanelManager::Awake() {
     instance = this;
@@ -35,8 +36,25 @@ bool PanelManager::TakeBackKey() {
     return true;
 }
 
+UIBasePanel* PanelManager::SecondFrameworkPanelInFront() const {
+    UIBasePanel* top = UIManager::Instance().TopPanel();
+    if (!top) return nullptr;
+    if (panelStack.empty()) return top;
+    // Both frameworks move their root last among the popups when they open a panel: the later sibling
+    // is the one the player sees in front.
+    engine::Transform* root = UIManager::Instance().RootTransform();
+    const engine::Transform& own = gameObject()->transform();
+    if (!root || root->parent() != own.parent()) return nullptr;
+    return root->GetSiblingIndex() > own.GetSiblingIndex() ? top : nullptr;
+}
+
 void PanelManager::OnBackKey() {
     PruneStack();
+    // The key belongs to the popup the player sees in front, whichever framework opened it.
+    if (UIBasePanel* front = SecondFrameworkPanelInFront()) {
+        front->OnBackKey();
+        return;
+    }
     if (panelStack.empty()) {
         PanelPause::type =
             SceneMngr::currentScene == CurrentScene::Game ? SettingType::Game : SettingType::Level;
@@ -58,6 +76,8 @@ void PanelManager::EnterPanel(PanelType type) {
     PanelBase* p = FindOrCreate(type);
     if (!p) return;
     p->gameObject()->transform().SetAsLastSibling();
+    // A panel opens in front of whatever shows, the second framework's popups included.
+    gameObject()->transform().SetAsLastSibling();
     PanelBase* top = TopPanel();
     if (top && top != p) top->OnPause();
     // Entering an open panel brings it to the front: it stands on the stack once.

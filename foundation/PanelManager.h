@@ -11,6 +11,8 @@
 #include "foundation/PanelBase.h"
 #include "foundation/PanelType.h"
 
+class UIBasePanel;
+
 class PanelManager : public engine::Component {
 public:
     // The manager, set when it is created.
@@ -45,6 +47,8 @@ public:
 private:
     PanelBase* FindOrCreate(PanelType type);
     void OnBackKey();
+    // The second framework's top panel when its root stands in front of this framework's, else null.
+    UIBasePanel* SecondFrameworkPanelInFront() const;
     void PruneStack();
 
     // Where the back key was last taken; reset by each new manager, so a new loop starts clean.

@@ -36,6 +36,14 @@ void StartGamePanel::Awake() {
     }
     posY = 300;
     InvokeRepeating("CardFall", kRepeatTime, kRepeatTime, [this] { CardFall(); });
+    // Play is not the only road to a level (the first run's intro enters level 1 by itself): whichever
+    // road starts one, the title has been seen, and it must not greet every return to the level screen.
+    SceneMngr::onInitializeGame.Add(this, [this] { HideForRun(); });
+}
+
+void StartGamePanel::HideForRun() {
+    CancelInvoke("CardFall");
+    gameObject()->SetActive(false);
 }
 
 engine::GameObject* StartGamePanel::GetCard() {

@@ -43,6 +43,8 @@ public:
     void Awake() override;
 
 private:
+    // Stops the batches and hides the overlay for the rest of the run.
+    void HideForRun();
     void StartFall(engine::GameObject& card);
     static void GoToLevel();
 };

@@ -42,6 +42,8 @@ void UIBasePanel::OnCloseButtonTaped() {
     Close();
 }
 
+void UIBasePanel::OnBackKey() { OnCloseButtonTaped(); }
+
 void UIBasePanel::Close() {
     if (engine::Animator* a = animator) a->SetTrigger(kCloseTrigger);
 }

@@ -31,6 +31,9 @@ public:
     virtual void OnCloseAnimationFinshied();
     virtual void OnOpenAnimationFinshied();
     virtual void RefreshContent();
+    // The device back key with this panel in front of every other popup: by default the same as its
+    // close button. Panels whose close would lose a reward or break a running step answer otherwise.
+    virtual void OnBackKey();
 
     // Handler of a panel's close button: the tap sound, then the close animation.
     void OnCloseButtonTaped();

@@ -4,7 +4,6 @@
 
 #include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kTag = "MapBottomItems";
 
 void PlayTap() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
@@ -77,7 +75,6 @@ void MapBottomItems::TapTab(int target) {
         const std::string trigger = TriggerFor(currentFocus, target);
         if (animator && !trigger.empty()) animator->SetTrigger(trigger);
         // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
-        if (target == kFarm) engine::Log::Warning(kTag, "the farm view has no layout yet");
     }
     currentFocus = target;
     RefreshContent();

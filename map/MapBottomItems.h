@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "farm/FeedController.h"
 
 class MapBottomItems : public engine::Component {
 public:
@@ -19,8 +20,7 @@ public:
     static constexpr int kFarm = 2;
     static constexpr int kTabCount = 3;
     // The flower buttons work from this many open levels on (the garden's opening level).
-    // TODO(FeedController): use FeedController::openLevel once the farm exists.
-    static constexpr int kFlowerOpenLevel = 7;
+    static constexpr int kFlowerOpenLevel = FeedController::openLevel;
     static constexpr int kFarmOpenLevel = 2;
     static constexpr float kSelectedWidth = 187;
     static constexpr float kNormalWidth = 128;

@@ -104,7 +104,7 @@ void Menu::OnEnable() {
         StartSequence(StarFly(stars));
     }
 
-    levels.SetCurrentLevel(levels.OpenLevelsCount());
+    levels.SetCurrentLevel(levels.PlayableLevel(levels.OpenLevelsCount()));
     RefreshContent();
     RefreshCounters();
 
@@ -241,7 +241,8 @@ void Menu::NetTimeHaveGot() {
 void Menu::RefreshContent() {
     if (engine::Text* text = textLevel) {
         text->SetText(MultiLanguage::GetLanguageStringById(kLevelRow) + " " +
-                      std::to_string(LevelDataManager::Instance().OpenLevelsCount()));
+                      std::to_string(LevelDataManager::Instance().PlayableLevel(
+                          LevelDataManager::Instance().OpenLevelsCount())));
         MultiLanguage::SetFont(text);
     }
 }

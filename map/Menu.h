@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "farm/FeedController.h"
 #include "foundation/MonoSingleton.h"
 
 // What the level-complete and level-failed screens leave for the level screen to do next.
@@ -19,8 +20,8 @@ public:
     static constexpr const char* kChickenHasOpenKey = "chicken_has_open";
     // Set to 1 the first time the level screen is shown.
     static constexpr const char* kHasShowWelcomeKey = "has_show_welcome";
-    // TODO(FeedController): use FeedController::openLevel once the farm exists; the farm opens at 7.
-    static constexpr int kFarmOpenLevel = 7;
+    // The farm's opening level.
+    static constexpr int kFarmOpenLevel = FeedController::openLevel;
     // Above this many open levels a level starts through the level-start panel.
     static constexpr int kDirectStartLevels = 5;
     // The layout of one flying star.

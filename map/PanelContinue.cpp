@@ -91,7 +91,11 @@ void PanelContinue::OnEnter() {
     const bool red = Store().GetInt(kEndGameColorKey, 0) == 1;
     if (engine::Image* image = endGameImage) {
         engine::Transform& t = image->transform();
-        for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject()->SetActive(red);
+        // Only the outline: the button's label is a child too and must stay in either look.
+        for (int i = 0; i < t.childCount(); ++i) {
+            engine::GameObject* child = t.GetChild(i)->gameObject();
+            if (child->name() == kEndGameOutlineName) child->SetActive(red);
+        }
     }
     ShowDoubleSeed(false);
 

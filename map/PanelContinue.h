@@ -19,6 +19,8 @@
 class PanelContinue : public UIPanelSingleton<PanelContinue, UIBasePanel> {
 public:
     static constexpr const char* kEndGameColorKey = "SetEndGameColor";
+    // The red outline under the end-game picture, the one child the install's look switches.
+    static constexpr const char* kEndGameOutlineName = "Outline";
     static constexpr const char* kAddByVideoKey = "add_by_video";  // + year + day of the year
     static constexpr const char* kMyVersionKey = "MyVersion";
     static constexpr const char* kUfoKey = "UFO";

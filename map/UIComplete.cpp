@@ -94,11 +94,13 @@ engine::Sequence UIComplete::DelayPlayStarSound(int k, float delay) {
 void UIComplete::OnButtonContinueTaped() {
     PlayEffect("button_taped");
     LevelDataManager& levels = LevelDataManager::Instance();
-    levels.SetCurrentLevel(levels.CurrentLevel() + 1);
+    levels.SetCurrentLevel(levels.PlayableLevel(levels.CurrentLevel() + 1));
     OnCloseAnimationFinshied();
     Menu::nextAction = LevelNextAction::PopUpPlayPanel;
     if (SceneMngr* switcher = SceneMngr::Instance()) switcher->GotoSceneLevel();
 }
+
+void UIComplete::OnBackKey() { OnButtonToMapTaped(); }
 
 void UIComplete::OnButtonToMapTaped() {
     PlayEffect("button_taped");

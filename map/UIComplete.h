@@ -31,6 +31,8 @@ public:
     void OnEnter() override;
     void OnButtonContinueTaped();
     void OnButtonToMapTaped();
+    // Back to the level screen, as the to-map button.
+    void OnBackKey() override;
     void OnButtonShareTaped();
     void ShowRateUs();
     // The step of star k (1 to 3): its sound, its piggy-bank coins and a shake of the panel.

@@ -59,6 +59,8 @@ void UIFailed::OnButtonContinueTaped() {
     if (SceneMngr* switcher = SceneMngr::Instance()) switcher->GotoSceneLevel();
 }
 
+void UIFailed::OnBackKey() { OnButtonToMapTaped(); }
+
 void UIFailed::OnButtonToMapTaped() {
     PlayEffect("button_taped");
     OnCloseAnimationFinshied();

@@ -16,5 +16,7 @@ public:
     void OnEnter() override;
     void OnButtonContinueTaped();
     void OnButtonToMapTaped();
+    // Back to the level screen, as the to-map button.
+    void OnBackKey() override;
     void OnButtonShareTaped();
 };

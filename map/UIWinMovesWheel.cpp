@@ -102,6 +102,11 @@ void UIWinMovesWheel::EndSpin() {
     SetInteractable(buttonClose, true);
 }
 
+void UIWinMovesWheel::OnBackKey() {
+    if (engine::Button* close = buttonClose; close && !close->interactable()) return;
+    OnCloseButtonTaped();
+}
+
 void UIWinMovesWheel::OnButtonPlayOnTaped() {
     // Both panels leave at once, without their closing animations; the offer's own closing steps run.
     if (PanelContinue* offer = PanelContinue::Instance()) offer->OnCloseAnimationFinshied();

@@ -37,6 +37,8 @@ public:
     void RefreshContent() override;
     void OnButtonSpinTaped();
     void OnButtonPlayOnTaped();
+    // The close button's step, and nothing while the wheel turns (the close button is locked then).
+    void OnBackKey() override;
 
     void Update() override;
 

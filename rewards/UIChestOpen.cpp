@@ -126,6 +126,13 @@ engine::Sequence UIChestOpen::LandChest() {
     Play(CurrentChest(), "standby", true);
 }
 
+void UIChestOpen::OnBackKey() {
+    if (objButtonClaim && objButtonClaim->activeInHierarchy())
+        OnButtonClaimTaped();
+    else if (objButtonOpen && objButtonOpen->activeInHierarchy())
+        OnButtonOpenTaped();
+}
+
 void UIChestOpen::OnButtonOpenTaped() {
     if (opened_) return;
     opened_ = true;

@@ -70,6 +70,8 @@ public:
     void OnExit() override;
     void OnButtonOpenTaped();
     void OnButtonClaimTaped();
+    // The chest's rewards are paid only on claim: the back key opens or claims, as the button on show.
+    void OnBackKey() override;
 
     // The eight coins flying into the anchor, then the grant and the chest's opening in its model.
     static engine::Sequence CoinShower(engine::Ref<GemEndPos> anchor, Rewards grant);

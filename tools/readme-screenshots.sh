@@ -11,7 +11,7 @@ shot() {
 }
 mkdir -p docs
 shot title --frames 150
-shot board-level60 --level 60 --frames 275
+shot board-level60 --level 60 --frames 260
 shot level-screen --no-title --frames 120
 shot coin-shop --no-title --open-panel GoldShop --frames 120
 shot settings --no-title --open-panel UISetting --frames 120

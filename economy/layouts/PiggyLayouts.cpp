@@ -169,6 +169,7 @@ PiggyItem* PiggyLayouts::BuildPiggyItem(Scene& scene, GameObject* parent, Vector
     p->objFull = LayoutKit::Node(scene, content, "Full", {120, 40});
     p->textFull = LayoutKit::Label(scene, p->objFull.Get(), "TextFull",
                                    MultiLanguage::GetLanguageStringById(3), 26, {120, 40}, {}, kGold);
+    p->textFull->gameObject()->AddComponent<MultiLanguage>(3);
     p->objContent = content;
     root->SetActive(true);
     return p;

@@ -7,6 +7,7 @@
 #include "economy/GoldFarm.h"
 #include "economy/IconGold.h"
 #include "economy/PanelLivesShop.h"
+#include "economy/layouts/OfferLayouts.h"
 #include "engine/math/Color.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/ui/Button.h"
@@ -69,6 +70,8 @@ GameObject* BuildLivesShop(Scene& scene, GameObject* parent) {
     p->textJackpotLeft = LayoutKit::Label(scene, body, "JackpotLeft", "", 28, {280, 44}, {150, -240}, kInk);
 
     LayoutKit::MakeButton(scene, body, "Share", "", {260, 90}, {0, -330}, p, [p] { p->Share(); });
+    // The sweet gift's lives and boosters, for a player who ran out.
+    OfferLayouts::BuildBallCatGiftIcon(scene, body, {-250, -315});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {290, 400}, p, [p] { p->Exit(); });
     return root;
 }

@@ -272,8 +272,17 @@ bool FontLibrary::Load(size_t file) {
     FontFile& f = files_[file];
     if (!f.tried) {
         f.tried = true;
-        std::ifstream in(f.path, std::ios::binary);
-        if (in) f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // One read of the whole file: a CJK font is several megabytes, too many to take byte by byte
+        // on the way to the first frame.
+        std::ifstream in(f.path, std::ios::binary | std::ios::ate);
+        if (in) {
+            const std::streamoff size = in.tellg();
+            if (size > 0) {
+                f.bytes.resize(static_cast<size_t>(size));
+                in.seekg(0);
+                if (!in.read(reinterpret_cast<char*>(f.bytes.data()), size)) f.bytes.clear();
+            }
+        }
         f.ok = !f.bytes.empty();
         if (!f.ok) Log::Warning("Fonts", "font file missing: " + f.path.string());
     }

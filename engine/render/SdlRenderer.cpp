@@ -105,11 +105,15 @@ Vector2 SdlRenderer::WorldToPixel(Vector3 world, const Camera* camera) const {
 
 void SdlRenderer::Render(const Scene& scene, const Camera* camera) {
     if (!camera) camera = MainCameraOf(scene);
+    Render(DrawOrder::Collect(scene), camera);
+}
+
+void SdlRenderer::Render(const std::vector<DrawEntry>& entries, const Camera* camera) {
     Color bg = camera ? camera->backgroundColor() : Color::Black();
     SDL_Color c = ToSdl(bg.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
-    Draw(DrawOrder::Collect(scene), camera);
+    Draw(entries, camera);
 }
 
 void SdlRenderer::Draw(const std::vector<DrawEntry>& entries, const Camera* camera) {

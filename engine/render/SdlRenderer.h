@@ -65,6 +65,8 @@ public:
     // scene's main camera (tagged main first, else the first enabled one); with none at all, a default
     // view of half-height 5 around the origin over black.
     void Render(const Scene& scene, const Camera* camera = nullptr);
+    // The same for entries already collected (the app collects once to tell whether the frame changed).
+    void Render(const std::vector<DrawEntry>& entries, const Camera* camera);
     // Draws a collected draw list without clearing.
     void Draw(const std::vector<DrawEntry>& entries, const Camera* camera);
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 const std::vector<std::string>& SortingLayers::Names() {
-    static const std::vector<std::string> names{"Default", "Card", "Tip", "BonusTip"};
+    static const std::vector<std::string> names{"Default", "Card", "UIFront", "Tip", "BonusTip"};
     return names;
 }
 

@@ -224,9 +224,64 @@ bool KeyValueStore::Prepare(std::string& reason) {
     return true;
 }
 
+bool KeyValueStore::Run(const char* sql, std::string_view what) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, &message);
+    const std::string detail = message ? message : "";
+    sqlite3_free(message);
+    if (rc == SQLITE_OK) return true;
+    Log::Error(kTag, std::string(what) + " in '" + path + "' failed: " + Describe(db.get(), rc) +
+                         (detail.empty() ? "" : " (" + detail + ")"));
+    return false;
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store) : store(store) {
+    if (store.transactionDepth == 0) {
+        outermost = true;
+        store.transactionBroken = !store.Run("BEGIN IMMEDIATE", "beginning a transaction");
+    }
+    ++store.transactionDepth;
+}
+
+KeyValueStore::Transaction::~Transaction() {
+    if (!done) {
+        if (outermost)
+            store.RollBack();
+        else
+            store.transactionBroken = true;
+    }
+    --store.transactionDepth;
+    if (outermost) store.transactionBroken = false;
+}
+
+void KeyValueStore::RollBack() {
+    // Only when one is open: a BEGIN that failed left nothing to roll back.
+    if (db && !sqlite3_get_autocommit(db.get())) Run("ROLLBACK", "rolling a transaction back");
+}
+
+bool KeyValueStore::Transaction::Commit() {
+    if (done) return result;
+    done = true;
+    if (!outermost) {
+        result = !store.transactionBroken;
+        return result;
+    }
+    if (store.transactionBroken) {
+        Log::Error(kTag, "a transaction in '" + store.path + "' had a failed part; none of it was kept");
+        store.RollBack();
+        result = false;
+        return result;
+    }
+    result = store.Run("COMMIT", "committing a transaction");
+    // A failed COMMIT leaves the transaction open: end it, so later writes commit on their own again.
+    if (!result) store.RollBack();
+    return result;
+}
+
 bool KeyValueStore::Execute(sqlite3_stmt* statement, std::string_view what, std::string_view key) const {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    if (transactionDepth > 0) transactionBroken = true;
     Log::Error(kTag, std::string(what) + " of key '" + std::string(key) + "' in '" + path +
                          "' failed: " + Describe(db.get(), rc));
     return false;
@@ -249,6 +304,7 @@ bool KeyValueStore::Write(std::string_view key, const Value& value) {
     if (rc != SQLITE_OK) {
         Log::Error(kTag, "Write of key '" + std::string(key) + "' in '" + path +
                              "' failed: " + Describe(db.get(), rc));
+        if (transactionDepth > 0) transactionBroken = true;
         return false;
     }
     return Execute(statement, "Write", key);

@@ -23,9 +23,43 @@ namespace engine {
 // than the one matching its kind returns the caller's default, as preference stores do; the stored
 // value is left alone. A setter of another kind replaces the value and its kind.
 //
+// Transactions: writes that belong together (a purchase's flags and its goods, a first run's defaults)
+// go in one Transaction, so a crash leaves either all of them on disk or none:
+//
+//     KeyValueStore::Transaction delivery(store);
+//     store.SetInt("HaveBoughtGold", 1);
+//     store.SetInt("Gold", gold + 500);
+//     delivery.Commit();  // false if a write in it failed; nothing was kept then
+//
+// A Transaction that ends without Commit rolls its writes back. Transactions nest: an inner one joins
+// the outermost, only the outermost Commit writes to disk, and an inner one that ends without Commit
+// (or a failed write inside) makes the outermost Commit roll everything back and return false. Reads
+// inside a transaction see its own writes.
+//
 // Not thread-safe: the main loop owns the store.
 class KeyValueStore {
 public:
+    class Transaction {
+    public:
+        // Begins (BEGIN IMMEDIATE) or joins the store's open transaction.
+        explicit Transaction(KeyValueStore& store);
+        // Rolls back unless Commit was called.
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // The outermost commits (COMMIT) and returns true once every write of the group is on disk; an
+        // inner one only marks its part done and returns true. A second call does nothing and returns
+        // the first call's answer.
+        bool Commit();
+
+    private:
+        KeyValueStore& store;
+        bool outermost = false;
+        bool done = false;
+        bool result = false;
+    };
+
     // Opens (or creates) the store at `path`, creating missing parent folders. ":memory:" gives a
     // store that lives only as long as the object. On failure returns null, logs an error and, if
     // `error` is given, describes why there; an existing file is never modified on that path.
@@ -49,7 +83,8 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
-    // Each returns true once the value is committed; a failure is logged and returns false.
+    // Each returns true once the value is committed (inside a Transaction: once it is part of it); a
+    // failure is logged and returns false.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -60,6 +95,7 @@ public:
     bool DeleteAll();
 
     const std::string& Path() const { return path; }
+    bool InTransaction() const { return transactionDepth > 0; }
 
 private:
     struct StatementDeleter {
@@ -80,7 +116,14 @@ private:
     bool Find(std::string_view key, Kind kind) const;
     bool Execute(sqlite3_stmt* statement, std::string_view what, std::string_view key) const;
 
+    // Runs one statement without rows; logs and returns false on failure.
+    bool Run(const char* sql, std::string_view what);
+    void RollBack();
+
     std::string path;
+    int transactionDepth = 0;
+    // Set when a write inside the open transaction failed or an inner transaction ended uncommitted.
+    mutable bool transactionBroken = false;
     std::unique_ptr<sqlite3, DatabaseDeleter> db;
     Statement getValue;
     Statement setValue;

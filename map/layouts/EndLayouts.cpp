@@ -328,7 +328,7 @@ GameObject* BuildContinue(Scene& scene, GameObject* parent) {
     p->buttenEndGameSmall = endGame("EndGameSmall", {200, 90}, {200, 185});
     p->buttenEndGameBig = endGame("EndGameBig", {300, 100}, {0, 185});
     p->endGameImage = p->buttenEndGameBig->GetComponent<engine::Image>();
-    GameObject* outline = LayoutKit::Node(scene, p->buttenEndGameBig.Get(), "Outline", {310, 110});
+    GameObject* outline = LayoutKit::Node(scene, p->buttenEndGameBig.Get(), PanelContinue::kEndGameOutlineName, {310, 110});
     LayoutKit::AddImage(outline, "end_game_outline", {1, 0.2f, 0.2f, 0.6f})->SetRaycastTarget(false);
 
     // The hint box stands above the end-game button and lets taps through, so the second tap reaches

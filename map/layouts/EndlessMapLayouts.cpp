@@ -12,16 +12,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "farm/layouts/FarmLayouts.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SceneManager.h"
+#include "foundation/SceneMngr.h"
 #include "foundation/layouts/LayoutKit.h"
 #include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 #include "map/HardLevelAni.h"
 #include "map/LevelButton.h"
+#include "map/MapBottomItems.h"
 #include "map/MapSlice.h"
 #include "map/UIMap.h"
 #include "rewards/LevelBox.h"
+#include "rewards/layouts/TaskLayouts.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -192,8 +196,13 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
         });
     if (auto* label = home->gameObject()->GetComponentInChildren<engine::Text>(true))
         label->gameObject()->AddComponent<MultiLanguage>(kHomeRow);
-    // TODO(FeedIcon): the farm icon goes here, at the top right of the map, once the farm has it.
-    LayoutKit::Node(scene, root, "FeedIconPlace", {100, 100}, {290, 570});
+    // The farm icon, at the top right: its tap takes the player to the level screen's farm tab.
+    FarmLayouts::BuildFeedIcon(scene, root, {290, 570}, [] {
+        if (SceneManager* scenes = SceneManager::instance) scenes->GotoMenu();
+        SceneMngr* switcher = SceneMngr::Instance();
+        engine::GameObject* bar = switcher ? switcher->mapBottomItems.Get() : nullptr;
+        if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
+    });
 
     GameObject* welcome =
         LayoutKit::PictureNode(scene, root, "Welcome", "map_welcome_sign", {240, 100}, {0, 575});
@@ -203,6 +212,8 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(mask, "", {0, 0, 0, 0.6f});
     mask->SetActive(false);
     map->taskTipMask = mask;
+    // The timed quest under the top row; its first-completion tip dims the map with the mask above.
+    TaskLayouts::BuildLevelTask(scene, root, {0, 430}, mask);
     return root;
 }
 

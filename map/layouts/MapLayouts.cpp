@@ -4,6 +4,9 @@
 
 #include "economy/CardGold.h"
 #include "economy/TopLivesItem.h"
+#include "boosters/BoosterGuide.h"
+#include "economy/layouts/OfferLayouts.h"
+#include "economy/layouts/PiggyLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/VideoLayouts.h"
@@ -24,6 +27,7 @@
 #include "rewards/layouts/JackpotLayouts.h"
 #include "rewards/layouts/PopupLayouts.h"
 #include "rewards/layouts/RewardLayouts.h"
+#include "rewards/layouts/TaskLayouts.h"
 #include "rewards/layouts/WheelLayouts.h"
 
 using engine::GameObject;
@@ -73,6 +77,9 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     menu->textChestStars = chest->textCurrentMaxStars;
     menu->transformStarEndPos = chest->gameObject();
 
+    // The offer-wall icon beside the coin counter; it shows only while the offer wall is ready.
+    ShopLayouts::BuildIconGold(scene, root, {-90, 470});
+
     LayoutKit::MakeButton(scene, root, "SettingButton", "", {90, 90}, {290, 460}, menu,
                           [menu] { menu->OnButtonMenuTaped(); });
     // The way to the endless level map.
@@ -100,9 +107,18 @@ GameObject* BuildMenu(Scene& scene, GameObject* parent) {
     VideoLayouts::BuildEnterVideo(scene, root, {-290, -60});
     // The power-ups button (the daily booster wheel inside) and the rate icon.
     WheelLayouts::BuildPowerUpsItem(scene, root, {290, -60});
-    RateLayouts::BuildGoodIcon(scene, root, {-290, -330});
+    RateLayouts::BuildGoodIcon(scene, root, {-290, -310});
     // The level chest: the next chest and the level that opens it.
     JackpotLayouts::BuildLevelChestItem(scene, root, {290, -200});
+    // The jackpot's hub item under the level chest, and the timed quest between the daily-login button
+    // and the lucky-spin icon, under the coin offer.
+    JackpotLayouts::BuildJackpotItem(scene, root, {290, -345});
+    TaskLayouts::BuildLevelTask(scene, root, {0, 335});
+    // The piggy bank's button and, beside it, the older gold piggy's (shown only while that is on).
+    PiggyLayouts::BuildPiggyItem(scene, root, {-290, -440});
+    PiggyLayouts::BuildPiggyBankIcon(scene, root, {-150, -440});
+    // The sale, the sweet gift and the timed gift packs under the counters.
+    OfferLayouts::BuildLevelScreenOffers(scene, root);
     return root;
 }
 
@@ -121,6 +137,14 @@ void BuildSlot(Scene& scene, GameObject* body, PanelLevel* p, int k) {
                                                  [p, k] { p->UseTool(k); });
     GameObject* o = slot->gameObject();
     p->toolImage[k] = o->GetComponent<engine::Image>();
+    // The booster's "new" mark: up from its unlock until the slot is first tapped.
+    GameObject* guideMark = LayoutKit::PictureNode(scene, o, "Guide", "booster_guide_new", {48, 48}, {-55, 55});
+    o->SetActive(false);
+    auto* guide = o->AddComponent<BoosterGuide>();
+    guide->index = k + PanelLevel::kFirstTool;
+    guide->objContent = guideMark;
+    slot->AddListener(guide, [guide] { guide->OnButtonTaped(); });
+    o->SetActive(true);
     p->button.emplace_back(o);
 
     GameObject* lock = LayoutKit::Node(scene, o, "Lock", {70, 70});
@@ -151,6 +175,8 @@ GameObject* BuildPlayGoal(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "PlayGoalBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     p->levelText = LayoutKit::Label(scene, body, "Title", "", 52, {560, 90}, {0, 300}, kInk);
+    // The balance the boosters are bought from.
+    ShopLayouts::BuildCoinItem(scene, body, {-200, 210});
     for (int k = 0; k < PanelLevel::kSlotCount; ++k) BuildSlot(scene, body, p, k);
 
     GameObject* ufo = LayoutKit::Node(scene, body, "UFO", {90, 70}, {-230, 220});

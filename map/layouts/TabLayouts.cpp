@@ -87,7 +87,7 @@ MapBottomItems* TabLayouts::Build(Scene& scene, GameObject* bar) {
 
 void TabLayouts::BuildIcons(Scene& scene, GameObject* parent, MapBottomItems* bar) {
     if (!parent) return;
-    GameObject* flowerRoot = LayoutKit::Node(scene, parent, "IconFlower", {100, 100}, {-290, -160});
+    GameObject* flowerRoot = LayoutKit::Node(scene, parent, "IconFlower", {100, 100}, {-290, -200});
     auto* flower = flowerRoot->AddComponent<IconFlower>();
     engine::Button* flowerButton = LayoutKit::MakeButton(scene, flowerRoot, "Button", "", {100, 100}, {},
                                                          flower, [flower] { flower->EnterFlowerPanel(); });
@@ -95,14 +95,14 @@ void TabLayouts::BuildIcons(Scene& scene, GameObject* parent, MapBottomItems* ba
     flower->slot = LayoutKit::PictureNode(scene, flowerRoot, "Slot", "icon_slot", {40, 40}, {36, 36});
     if (bar) bar->buttonFlowers[1] = flowerButton;
 
-    GameObject* rankRoot = LayoutKit::Node(scene, parent, "IconRank", {100, 100}, {290, -160});
+    GameObject* rankRoot = LayoutKit::Node(scene, parent, "IconRank", {100, 100}, {290, -330});
     auto* rank = rankRoot->AddComponent<IconRank>();
     engine::Button* rankButton = LayoutKit::MakeButton(scene, rankRoot, "Button", "", {100, 100}, {}, rank,
                                                        [rank] { rank->EnterRank(); });
     rankButton->GetComponent<engine::Image>()->SetSprite("icon_rank");
     rank->slot = LayoutKit::PictureNode(scene, rankRoot, "Slot", "icon_slot", {40, 40}, {36, 36});
 
-    GameObject* ufoRoot = LayoutKit::Node(scene, parent, "UFOIcon", {90, 70}, {250, -60});
+    GameObject* ufoRoot = LayoutKit::Node(scene, parent, "UFOIcon", {90, 70}, {150, -440});
     auto* ufo = ufoRoot->AddComponent<UFOIcon>();
     ufo->ufoIcon = LayoutKit::PictureNode(scene, ufoRoot, "Ufo", "ufo", {90, 70});
 }

@@ -28,6 +28,12 @@ using engine::FontLibrary;
 // Labels that stay as they are in every language: the game's name on the title.
 const std::vector<std::string> kSameInEveryLanguage = {"quillarbo"};
 
+// An amount written "x" and its number, as the offers write their contents, reads the same everywhere.
+bool IsCount(const std::string& text) {
+    return text.size() > 1 && text[0] == 'x' &&
+           text.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
 bool HasLetters(const std::string& text) {
     for (char c : text)
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
@@ -46,11 +52,13 @@ protected:
         std::vector<std::string> names = {Menu::kLayoutName, StartGamePanel::kLayoutName};
         for (PanelType type :
              {PanelType::UIPlayGoal, PanelType::QuitLevel, PanelType::SaveArea, PanelType::BonusGet,
-              PanelType::DailyTask, PanelType::UISetting, PanelType::Help})
+              PanelType::DailyTask, PanelType::UISetting, PanelType::Help, PanelType::SweetGift,
+              PanelType::CloseAds, PanelType::TimerGift1, PanelType::LivesShop})
             names.emplace_back(PanelTypeName(type));
         for (UIPanelType type :
              {UIPanelType::UIComplete, UIPanelType::UIFailed, UIPanelType::UIAddMovesAndBoosters,
-              UIPanelType::UIWinMovesWheel, UIPanelType::UITips, UIPanelType::UISuccessful})
+              UIPanelType::UIWinMovesWheel, UIPanelType::UITips, UIPanelType::UISuccessful,
+              UIPanelType::UIStore})
             names.emplace_back(UIPanelTypeName(type));
         for (const std::string& name : names) {
             engine::GameObject* layout = game->scene().CreateFromLayout(name, holder);
@@ -90,7 +98,8 @@ TEST_F(LayoutLabelsTest, EveryWordedLabelShowsATableRowOrTwentyTextsOfItsOwn) {
             } else {
                 bool same = false;
                 for (const std::string& kept : kSameInEveryLanguage) same = same || text->text() == kept;
-                EXPECT_TRUE(same || !HasLetters(text->text())) << where << " stays English";
+                EXPECT_TRUE(same || IsCount(text->text()) || !HasLetters(text->text()))
+                    << where << " stays English";
             }
         }
     EXPECT_GT(bound, 20);

@@ -26,7 +26,8 @@ std::vector<std::string> PlayedNames() {
     std::vector<std::string> names(kSoundNames.begin(), kSoundNames.end());
     for (const char* effect : {"dailog_enter", "dailog_exit", "button_taped", "pass", "Fail", "successful",
                                "coins_shop_open", "card_bonuscard", "strike_complete", "card_clear",
-                               "coin_appear", "coin_bonus", "spin", "level_star_show", "item_select"})
+                               "coin_appear", "coin_bonus", "spin", "level_star_show", "item_select",
+                               "JackpotDrop", "JackpotCollision", "JackpotBottom", "JackpotReward"})
         names.emplace_back(effect);
     for (int k = 1; k <= 3; ++k) {
         names.push_back("pass_star" + std::to_string(k));

@@ -2,6 +2,7 @@
 // its streak, sounds and score, the stock-draw lock, refused taps and the miss hint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -243,13 +244,35 @@ TEST_F(MoveRulesTest, TheStreakKeepsTheDaysBestForTheDailyTaskWhileItIsUnclaimed
     struct Case {
         int saved, claimed, streak, expected;
     };
-    const Case cases[] = {{2, 0, 3, 3}, {3, 0, 2, 3}, {2, 1, 5, 2}, {9, 0, 12, 12}, {10, 0, 12, 10}};
+    const Case cases[] = {{2, 0, 3, 3},   {3, 0, 2, 3},    {2, 1, 5, 2},   {9, 0, 12, 12},
+                          {10, 0, 12, 12}, {14, 0, 20, 20}, {15, 0, 20, 15}, {16, 0, 20, 16}};
     for (const Case& c : cases) {
         game->store().SetInt("CompleteCombo", c.saved);
         game->store().SetInt("DailyTaskBonus1", c.claimed);
         board->SetCombo(c.streak, true);
         EXPECT_EQ(board->currentCombo, c.streak);
         EXPECT_EQ(game->store().GetInt("CompleteCombo", 0), c.expected) << c.saved << " " << c.streak;
+    }
+}
+
+// The daily task asks for a streak of 15: the stored best must follow a streak past 10 all the way up.
+TEST_F(MoveRulesTest, TheDaysBestStreakFollowsAStreakCardByCardTo20) {
+    std::vector<int> table;
+    std::vector<int> cells;
+    for (int i = 0; i < 20; ++i) {
+        table.push_back(i % 2 == 0 ? 6 : 5);
+        cells.push_back(1);
+    }
+    table.push_back(12);
+    cells.push_back(3);
+    Play(RowLevel(1, 21, cells, {5, 0}, table));
+    game->store().SetInt("CompleteCombo", 0);
+    game->store().SetInt("DailyTaskBonus1", 0);
+    for (int i = 0; i < 20; ++i) {
+        Pick(At(0, 0, i));
+        ASSERT_EQ(board->currentCombo, i + 1);
+        // Stored while the saved best is at most 14: the first streak of 15 or more is the last stored.
+        EXPECT_EQ(game->store().GetInt("CompleteCombo", 0), std::min(i + 1, 15)) << "pick " << i + 1;
     }
 }
 

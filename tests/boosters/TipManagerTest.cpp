@@ -227,5 +227,56 @@ TEST_F(TipManagerTest, UndoTipHoldsTheBoardUntilTheUndoButtonIsPressed) {
     EXPECT_FALSE(tips()->objUndo->activeSelf());
 }
 
+// Leaving a level while a tip is up must not carry it, or its locks, into the next level.
+TEST_F(TipManagerTest, LeavingALevelWithATipUpStartsTheNextOneClear) {
+    enum class Tip { StreakBar, BlueCards, HammerLights, UndoPointer };
+    for (Tip tip : {Tip::StreakBar, Tip::BlueCards, Tip::HammerLights, Tip::UndoPointer}) {
+        SCOPED_TRACE(static_cast<int>(tip));
+        switch (tip) {
+            case Tip::StreakBar:
+                Start(3);
+                ASSERT_TRUE(tips()->isShowingStreakTip);
+                break;
+            case Tip::BlueCards:
+                game->store().DeleteKey("BlueTip");
+                Start(5, true);
+                ASSERT_TRUE(tips()->isBlueTip);
+                break;
+            case Tip::HammerLights:
+                Start(6);
+                tips()->SetCardColliders(false);
+                tips()->ShowTool2Tip({Table(0)});
+                ASSERT_FALSE(tips()->tool2TipLight.empty());
+                break;
+            case Tip::UndoPointer:
+                Start(6);
+                DataManager::ChangeUnDoCount(2 - DataManager::GetUnDoCount());
+                UI_UnDoButton::SetHasShowTip(false);
+                TapCard(TopStock(), 0.6);
+                if (!tips()->objUndo->activeSelf()) tips()->ShowUndoTip();
+                break;
+        }
+        Leave();
+        WriteLevel(7, RowLevel(false));
+        Enter(7);
+        EXPECT_FALSE(tips()->isShowingStreakTip);
+        EXPECT_FALSE(tips()->isBlueTip);
+        EXPECT_FALSE(tips()->isComboTip);
+        EXPECT_FALSE(tips()->objUndo->activeSelf());
+        EXPECT_FALSE(tips()->objGuideArrow->activeSelf());
+        EXPECT_FALSE(tips()->buleTipGo1->activeSelf());
+        EXPECT_FALSE(tips()->buleTipGo2->activeSelf());
+        EXPECT_TRUE(tips()->tool2TipLight.empty());
+        EXPECT_FALSE(MaskShown());
+        EXPECT_TRUE(board->canTouch);
+        EXPECT_EQ(TappableCards().size(), CardCount());
+        // The 5 fits the open 4 and is played at the first tap.
+        Card* five = Table(0);
+        TapCard(five);
+        EXPECT_EQ(Open(), five);
+        Leave();
+    }
+}
+
 }  // namespace
 }  // namespace boostertest

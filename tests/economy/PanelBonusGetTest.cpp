@@ -235,6 +235,18 @@ TEST_F(PanelBonusGetTest, OpeningAgainWithoutNewInputsGrantsTheSameRewardAgain) 
     EXPECT_EQ(DataManager::GetToolCount(0), 4);
 }
 
+// The timed close cannot act while another panel covers the card; it acts once the card is in front.
+TEST_F(PanelBonusGetTest, CoinsCoveredWhenTheirTimeComesCloseOnceInFrontAgain) {
+    PanelBonusGet::normalBonus = {30};
+    PanelBonusGet* p = Open();
+    ASSERT_NE(p, nullptr);
+    panels->EnterPanel(PanelType::UISetting);
+    harness.Advance(2.5);
+    EXPECT_TRUE(IsOpen()) << "covered: left alone";
+    panels->ExitPanel();
+    EXPECT_FALSE(IsOpen()) << "in front again: closed";
+}
+
 TEST_F(PanelBonusGetTest, ARewardOpenedOverCoinsWaitsForThePlayer) {
     PanelBonusGet::normalBonus = {30};
     Open();

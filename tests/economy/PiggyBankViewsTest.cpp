@@ -7,10 +7,12 @@
 #include "economy/PanelBonusGet.h"
 #include "economy/PanelPiggyBank.h"
 #include "economy/PanelPiggyBankBonus.h"
+#include "economy/PanelWait.h"
 #include "economy/PiggyBankContent.h"
 #include "economy/PiggyBankIcon.h"
 #include "economy/PiggyBankModel.h"
 #include "economy/PiggyItem.h"
+#include "economy/StoreItem.h"
 #include "economy/UIPiggyBank.h"
 #include "economy/layouts/PiggyLayouts.h"
 #include "engine/android/RecordingAndroidSide.h"
@@ -244,6 +246,34 @@ TEST_F(PiggyBankViewsTest, CollectBuysStoreItemFifteen) {
     const engine::AndroidCall buy{"saveParam", {engine::AndroidArg(50 + UIPiggyBank::kStoreItem)}};
     EXPECT_EQ(harness.android().calls(), std::vector<engine::AndroidCall>{buy});
     EXPECT_EQ(PlayedCount("Sound/button_taped"), 1);
+}
+
+// The popup stays under the payout: it must show the next piggy, and a second tap must not buy again.
+TEST_F(PiggyBankViewsTest, ABoughtPiggyCannotBeBoughtAgainFromThePopup) {
+    Save(0, 300);
+    UIPiggyBank* popup = OpenPopup();
+    harness.android().Clear();
+    popup->OnButtonCollectTaped();
+    EXPECT_FALSE(popup->buttonCollect->interactable()) << "locked while the purchase waits";
+    popup->OnButtonCollectTaped();
+    EXPECT_EQ(harness.android().calls().size(), 1u) << "no second purchase while the first waits";
+
+    StoreItem::Deliver(std::to_string(UIPiggyBank::kStoreItem));
+    harness.Frames(1);
+    ASSERT_TRUE(PopupOpen());
+    EXPECT_EQ(popup->textGemsCount->text(), "0");
+    EXPECT_FALSE(popup->buttonCollect->interactable());
+    harness.android().Clear();
+    popup->OnButtonCollectTaped();
+    EXPECT_TRUE(harness.android().calls().empty()) << "the next piggy is not for sale yet";
+    EXPECT_EQ(store().GetInt(PiggyBankModel::kIndexKey), 1);
+
+    // A purchase the store never answers unlocks the button again after the wait.
+    Save(1, 300);
+    popup->RefreshContent();
+    popup->OnButtonCollectTaped();
+    harness.Advance(PanelWait::kSelfCloseDelay + 0.5);
+    EXPECT_TRUE(popup->buttonCollect->interactable());
 }
 
 TEST_F(PiggyBankViewsTest, ThePayoutAnnouncesTheCoinsAddsThemAndMovesOnToTheNextPiggy) {

@@ -120,34 +120,40 @@ TEST_F(StoreItemTest, RemoveAdsOpensNoPanelButStillCountsAsAPurchase) {
     EXPECT_EQ(DataManager::GetBuyGoldCount(), 0);
 }
 
-struct OddCase {
-    const char* text;
-    int buyGoldCount;
-    int onBought;
-};
-
-TEST_F(StoreItemTest, TextsThatNameNoItemOnlyGoAsFarAsTheyCan) {
-    const std::vector<OddCase> cases = {
-        {"", 0, 0},   {"abc", 0, 0},  {"3.5", 0, 0}, {"99999999999", 0, 0},  // no whole number
-        {"0", 1, 0},  {"-4", 1, 0},                                          // no coin pack of that number
-        {"31", 0, 1}, {"1000", 0, 1},                                        // beyond the table
-    };
-    for (const OddCase& c : cases) {
-        SCOPED_TRACE(std::string("'") + c.text + "'");
+// A damaged or unknown message buys nothing: no flag that ends the ads and offers for good, no count.
+TEST_F(StoreItemTest, TextsThatNameNoItemWriteNothing) {
+    const std::vector<std::string> cases = {"", "abc", "3.5", "99999999999",  // no whole number
+                                            "0", "-4", "31", "1000"};         // no store item
+    for (const std::string& text : cases) {
+        SCOPED_TRACE("'" + text + "'");
         store().SetInt(StoreItem::kHaveBoughtGoldKey, 0);
         store().SetInt(StoreItem::kNoAdsKey, 0);
         store().SetInt("BuyGoldCount", 0);
         onBought = 0;
         panels->EnterPanel(PanelType::Wait);
-        StoreItem::Deliver(c.text);
+        StoreItem::Deliver(text);
         EXPECT_FALSE(WaitOpen());
         EXPECT_EQ(Top(), nullptr) << "nothing granted";
         EXPECT_EQ(DataManager::GetGoldCount(), 0);
-        EXPECT_EQ(Int(StoreItem::kHaveBoughtGoldKey), 1);
-        EXPECT_EQ(Int(StoreItem::kNoAdsKey), 1);
-        EXPECT_EQ(DataManager::GetBuyGoldCount(), c.buyGoldCount);
-        EXPECT_EQ(onBought, c.onBought);
+        EXPECT_EQ(Int(StoreItem::kHaveBoughtGoldKey), 0);
+        EXPECT_EQ(Int(StoreItem::kNoAdsKey), 0);
+        EXPECT_EQ(DataManager::GetBuyGoldCount(), 0);
+        EXPECT_EQ(onBought, 0);
     }
+}
+
+// The flags, the one-time mark and the goods of a purchase are one commit: the goods are granted while
+// the delivery's transaction is still open, and nothing is left open after it.
+TEST_F(StoreItemTest, ADeliveryWritesItsFlagsMarksAndGoodsInOneTransaction) {
+    bool grantedInside = false;
+    engine::Subscription seen = SystemNotify::OnBought.Subscribe([&] {
+        grantedInside = store().InTransaction() && Int("IsBigGiftBought5") == 1 &&
+                        DataManager::GetUnDoCount() == 20 && Int(StoreItem::kHaveBoughtGoldKey) == 1;
+    });
+    StoreItem::Deliver("13");
+    EXPECT_TRUE(grantedInside);
+    EXPECT_FALSE(store().InTransaction());
+    EXPECT_EQ(Int("IsBigGiftBought5"), 1);
 }
 
 TEST_F(StoreItemTest, ARepeatedMessageDeliversAgain) {
@@ -229,6 +235,16 @@ TEST_F(StoreItemTest, TheWaitingPanelUnderAnotherStaysForTheDeliveryToFind) {
     panels->EnterPanel(PanelType::BonusGet);
     StoreItem::Deliver("29");
     EXPECT_TRUE(WaitOpen());
+}
+
+// No answer and covered when its time comes: it closes as soon as it is in front again.
+TEST_F(StoreItemTest, AWaitingPanelCoveredAtItsTimeClosesOnceInFront) {
+    SystemPorting::BuyItem(13);
+    panels->EnterPanel(PanelType::GoldShop);
+    harness.Advance(6);
+    EXPECT_TRUE(WaitOpen());
+    panels->ExitPanel();
+    EXPECT_FALSE(WaitOpen());
 }
 
 }  // namespace

@@ -185,16 +185,21 @@ TEST_F(SystemNotifyTest, EveryCompletedSharePaysThirtyCoinsThroughTheRewardPanel
     }
 }
 
-TEST_F(SystemNotifyTest, OfferWallCoinsOpenTheRewardPanelAndABadTextDoesNothing) {
-    Message("NotifyOfferwallCoinsGot", "0");
-    EXPECT_TRUE(PanelInFront(PanelType::BonusGet));
-    EXPECT_EQ(DataManager::GetGoldCount(), 0);
-    harness.Advance(3);
-    EXPECT_EQ(Top(), nullptr) << "the coins-only card closes itself";
+TEST_F(SystemNotifyTest, OfferWallCoinsOpenTheRewardPanelAndABadTextOrNoCoinsDoesNothing) {
+    DataManager::ChangeGoldCount(100);
+    for (const char* nothing : {"0", "-30", "lots"}) {
+        SCOPED_TRACE(nothing);
+        Message("NotifyOfferwallCoinsGot", nothing);
+        EXPECT_EQ(Top(), nullptr);
+        EXPECT_EQ(DataManager::GetGoldCount(), 100);
+    }
+    DataManager::ChangeGoldCount(-100);
 
     Message("NotifyOfferwallCoinsGot", "45");
+    EXPECT_TRUE(PanelInFront(PanelType::BonusGet));
     EXPECT_EQ(DataManager::GetGoldCount(), 45);
     harness.Advance(3);
+    EXPECT_EQ(Top(), nullptr) << "the coins-only card closes itself";
 
     PanelBonusGet::normalBonus = {};
     Message("NotifyOfferwallCoinsGot", "lots");

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -305,6 +306,75 @@ TEST_F(KeyValueStoreTest, UnusablePathsAreReported) {
     ScratchFolder::WriteAll(folder / "plain", {'x'});
     EXPECT_FALSE(KeyValueStore::Open((folder / "plain" / "prefs.db").string(), &error));  // parent is a file
     EXPECT_EQ(log.lines.size(), 3u);
+}
+
+// Writes that belong together reach the file together or not at all.
+TEST_F(KeyValueStoreTest, ATransactionKeepsItsWritesOnlyWhenCommitted) {
+    struct Case {
+        const char* what;
+        bool innerCommits, outerCommits;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"committed", true, true, true},
+        {"ended without commit", true, false, false},
+        {"inner part abandoned", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder / "save");
+        {
+            auto store = OpenOrFail(file);
+            ASSERT_TRUE(store);
+            ASSERT_TRUE(store->SetInt("Gold", 10));
+            {
+                KeyValueStore::Transaction outer(*store);
+                EXPECT_TRUE(store->InTransaction());
+                ASSERT_TRUE(store->SetInt("HaveBoughtGold", 1));
+                {
+                    KeyValueStore::Transaction inner(*store);
+                    ASSERT_TRUE(store->SetInt("Gold", 510));
+                    // Reads inside see the group's own writes.
+                    EXPECT_EQ(store->GetInt("Gold"), 510);
+                    if (c.innerCommits) EXPECT_TRUE(inner.Commit());
+                }
+                if (c.outerCommits) EXPECT_EQ(outer.Commit(), c.kept);
+            }
+            EXPECT_FALSE(store->InTransaction());
+            EXPECT_EQ(store->GetInt("Gold"), c.kept ? 510 : 10);
+            // Later writes commit on their own again.
+            ASSERT_TRUE(store->SetInt("After", 1));
+        }
+        auto reopened = OpenOrFail(file);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->GetInt("Gold"), c.kept ? 510 : 10);
+        EXPECT_EQ(reopened->GetInt("HaveBoughtGold"), c.kept ? 1 : 0);
+        EXPECT_EQ(reopened->GetInt("After"), 1);
+    }
+}
+
+// A process that dies inside a transaction leaves none of it behind.
+TEST_F(KeyValueStoreTest, AProcessThatDiesInsideATransactionKeepsNoneOfIt) {
+    {
+        auto store = OpenOrFail(file);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetInt("Gold", 10));
+    }
+    const std::string path = file.string();
+    EXPECT_EXIT(
+        {
+            auto store = KeyValueStore::Open(path);
+            if (!store) std::_Exit(2);
+            KeyValueStore::Transaction delivery(*store);
+            store->SetInt("IsBigGiftBought0", 1);
+            store->SetInt("Gold", 510);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    auto reopened = OpenOrFail(file);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetInt("Gold"), 10);
+    EXPECT_FALSE(reopened->HasKey("IsBigGiftBought0"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(SpriteRendererTest, LayersAreDeclaredInDrawOrder) {
-    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "Card", "Tip", "BonusTip"}));
+    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "Card", "UIFront", "Tip", "BonusTip"}));
     for (size_t i = 0; i < SortingLayers::Names().size(); ++i)
         EXPECT_EQ(SortingLayers::IndexOf(SortingLayers::Names()[i]), static_cast<int>(i));
     EXPECT_TRUE(warnings.empty());
@@ -36,7 +36,7 @@ TEST_F(SpriteRendererTest, LayersAreDeclaredInDrawOrder) {
 TEST_F(SpriteRendererTest, UnknownLayerSortsAsDefaultButKeepsItsName) {
     SpriteRenderer sr;
     sr.SetSortingLayerName("Tip");
-    EXPECT_EQ(sr.sortingLayerIndex(), 2);
+    EXPECT_EQ(sr.sortingLayerIndex(), 3);
     sr.SetSortingLayerName("Popup");
     EXPECT_EQ(sr.sortingLayerName(), "Popup");
     EXPECT_EQ(sr.sortingLayerIndex(), 0);
@@ -44,7 +44,7 @@ TEST_F(SpriteRendererTest, UnknownLayerSortsAsDefaultButKeepsItsName) {
 
     Canvas canvas;
     canvas.SetSortingLayerName("BonusTip");
-    EXPECT_EQ(canvas.sortingLayerIndex(), 3);
+    EXPECT_EQ(canvas.sortingLayerIndex(), 4);
 }
 
 TEST_F(SpriteRendererTest, TemplateCopyTakesEveryField) {

@@ -265,10 +265,39 @@ TEST_F(PanelManagerTest, BackKeyLeavesTheRateUsPanelOpen) {
     EXPECT_TRUE(panels->panelStack.empty());
 }
 
-TEST_F(PanelManagerTest, BackKeyOpensTheSettingsWhenOnlySecondFrameworkPanelsAreOpen) {
+// The back key goes to the popup in front, whichever framework opened it, and acts once.
+TEST_F(PanelManagerTest, BackKeyClosesTheSecondFrameworkPanelInFrontInsteadOfOpeningTheSettings) {
     UIManager::Instance().OpenPanel(UIPanelType::UIDailyLogin);
+    Run(1);
     PressBack();
-    EXPECT_EQ(StackNames(), (Log{"UISetting"}));
+    Run(1);
+    EXPECT_TRUE(panels->panelStack.empty());
+    EXPECT_FALSE(UIManager::Instance().HasOpenPanel());
+
+    // A stack panel under a second-framework one: one press closes only the one in front.
+    panels->EnterPanel(PanelType::Gift);
+    UIManager::Instance().OpenPanel(UIPanelType::UIDailyLogin);
+    Run(1);
+    PressBack();
+    Run(1);
+    EXPECT_FALSE(UIManager::Instance().HasOpenPanel());
+    EXPECT_EQ(StackNames(), (Log{"Gift"}));
+    PressBack();
+    EXPECT_TRUE(panels->panelStack.empty());
+}
+
+// A stack panel opened from a second-framework popup (the rate prompt from the level-complete screen)
+// shows in front of it, and takes the back key first.
+TEST_F(PanelManagerTest, AStackPanelOpensInFrontOfASecondFrameworkPanel) {
+    UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
+    Run(1);
+    engine::Transform& stack = panels->gameObject()->transform();
+    ASSERT_GT(UIManager::Instance().RootTransform()->GetSiblingIndex(), stack.GetSiblingIndex());
+    panels->EnterPanel(PanelType::GoldShop);
+    EXPECT_GT(stack.GetSiblingIndex(), UIManager::Instance().RootTransform()->GetSiblingIndex());
+    PressBack();
+    Run(1);
+    EXPECT_TRUE(panels->panelStack.empty());
     EXPECT_TRUE(UIManager::Instance().HasOpenPanel());
 }
 

@@ -159,6 +159,19 @@ TEST_F(StartGamePanelTest, WithoutALevelScreenPlayGoesStraightToTheBoard) {
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
 }
 
+// The first run's intro starts level 1 without Play: the title must not come back after that level.
+TEST_F(StartGamePanelTest, ALevelStartedByAnyRoadHidesTheTitleForTheRun) {
+    SceneMngr::Instance()->GotoSceneGame();
+    game->Advance(1.05);
+    ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    EXPECT_FALSE(overlay->IsInvoking("CardFall"));
+    SceneMngr::Instance()->GotoSceneLevel();
+    game->Advance(1.05);
+    ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Level);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+}
+
 TEST_F(StartGamePanelTest, PlayCountsForTheTimedQuestOnlyWhenThatIsItsGoal) {
     StartGamePanel::tryGotoGameScene = [] {};
     DataManager::SetTaskType(TaskType::WinCount);

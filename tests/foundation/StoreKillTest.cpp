@@ -136,4 +136,58 @@ TEST(StoreKillTest, EveryFinishedWriteSurvivesAKillAtAnyPoint) {
     EXPECT_GT(done, 200);
 }
 
+// A first start killed anywhere in the writing of its defaults: the next start finds all of them or
+// none, so it never loses the starting items nor grants the additive ones twice.
+TEST(StoreKillTest, TheFirstRunsDefaultsAreWrittenWholeOrNotAtAll) {
+    enginetest::ScratchFolder folder;
+    std::mt19937 random(27122026);
+    int whole = 0, none = 0;
+    for (int round = 0; round < 60; ++round) {
+        const std::string path = (folder / ("first" + std::to_string(round) + ".db")).string();
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            auto store = engine::KeyValueStore::Open(path);
+            if (!store) _exit(3);
+            engine::Preferences::SetStore(store.get());
+            const char ready = 1;
+            if (write(pipeEnds[1], &ready, 1) != 1) _exit(4);
+            DataManager::ResetDataInitializeGuard();
+            DataManager::DataInitialize();
+            for (;;) pause();
+        }
+        close(pipeEnds[1]);
+        char ready = 0;
+        ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1);
+        // Somewhere in the first run's writes, or after them.
+        usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(pipeEnds[0]);
+
+        ASSERT_TRUE(IntegrityOk(path));
+        auto reopened = engine::KeyValueStore::Open(path);
+        ASSERT_TRUE(reopened);
+        const bool first = reopened->GetInt("First") == 1;
+        SCOPED_TRACE("round " + std::to_string(round) + (first ? ": first run saved" : ": first run not saved"));
+        EXPECT_EQ(reopened->GetInt("UnDo"), first ? 5 : 0);
+        EXPECT_EQ(reopened->GetString("Language").empty(), !first);
+        (first ? whole : none) += 1;
+
+        // The next start completes the first run exactly once.
+        engine::Preferences::SetStore(reopened.get());
+        DataManager::ResetDataInitializeGuard();
+        DataManager::DataInitialize();
+        EXPECT_EQ(reopened->GetInt("UnDo"), 5);
+        engine::Preferences::SetStore(nullptr);
+    }
+    DataManager::ResetDataInitializeGuard();
+    // How the kills fell around the commit, for the record.
+    RecordProperty("saved_whole", whole);
+    RecordProperty("saved_none", none);
+}
+
 }  // namespace

@@ -262,4 +262,30 @@ TEST_F(MapBottomItemsTest, IconTapsEnterTheGardenAndAskForTheLeaderboard) {
     EXPECT_EQ(TopStackPanel(), "UIFlowers");
 }
 
+// Every icon of the level screen is there, and no two of them share a spot (one would take the other's
+// taps). Icons that show only at times are switched on for the check.
+TEST_F(MapBottomItemsTest, TheLevelScreensIconsAreAllPlacedAndNoneCoversAnother) {
+    const std::vector<std::string> icons = {
+        "IconFlower", "IconRank",    "UFOIcon",   "EnterVideo", "PowerUpsItem",  "LevelChest", "GoodIcon",
+        "IconGold",   "PiggyItem",   "PiggyBankIcon", "SettingButton", "PlayButton"};
+    struct Box {
+        std::string name;
+        float left, bottom, right, top;
+    };
+    std::vector<Box> boxes;
+    for (const std::string& name : icons) {
+        engine::GameObject* icon = Object(kMenu)->FindChild(name);
+        ASSERT_NE(icon, nullptr) << name << " is not on the level screen";
+        const auto corners = icon->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        boxes.push_back({name, corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            const bool apart = a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+            EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+        }
+}
+
 }  // namespace

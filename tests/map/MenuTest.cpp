@@ -238,6 +238,12 @@ TEST_F(MenuSceneTest, TheLevelTextNamesTheHighestOpenLevelOnArrival) {
     Arrive();
     EXPECT_EQ(menu().textLevel->text(), "Level 12");
     EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 12);
+
+    // After the last level there is no level 501 to load: the last one is offered again.
+    SetOpenLevels(501);
+    Arrive();
+    EXPECT_EQ(menu().textLevel->text(), "Level 500");
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 500);
 }
 
 // Stars of the flight: under the level screen, then under the chest icon's parent.

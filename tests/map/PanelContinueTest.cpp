@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "board/DoubleSeed.h"
+#include "foundation/PanelManager.h"
+#include "engine/ui/Text.h"
 #include "tests/map/LevelEndFixture.h"
 
 namespace maptest {
@@ -116,6 +118,11 @@ TEST_F(PanelContinueTest, PayingWithCoinsAddsFiveCardsAndTooFewCoinsChangesNothi
     ASSERT_TRUE(game->PressButton(kPath + "/Panel/Add5Holder/Content/AddCardButton"));
     EXPECT_EQ(DataManager::GetGoldCount(), 79);
     EXPECT_TRUE(OfferShown());
+    // Too few coins: the coin shop opens in front of the offer, and is closed again.
+    ASSERT_NE(PanelManager::instance->TopPanel(), nullptr);
+    EXPECT_EQ(PanelManager::instance->TopPanel()->gameObject()->name(), "GoldShop");
+    PanelManager::instance->ExitPanel();
+    game->Advance(0.5);
 
     game->store().SetInt("Gold", 80);
     ASSERT_TRUE(game->PressButton(kPath + "/Panel/Add5Holder/Content/AddCardButton"));
@@ -164,6 +171,26 @@ TEST_F(PanelContinueTest, TheEndGameButtonAppearsAfterFourSecondsAndTwoTapsLoseT
     ASSERT_TRUE(game->PressButton(endGame));
     EXPECT_TRUE(OfferShown());
     EXPECT_FALSE(board->isGameOver);
+}
+
+// The install's look switches the red outline only; the button's label shows in both looks.
+TEST_F(PanelContinueTest, TheEndGameLookSwitchesTheOutlineAndKeepsTheLabel) {
+    for (int look : {1, 2}) {
+        SCOPED_TRACE(look);
+        TearDown();
+        SetUp();
+        StartLevel(6, 6);
+        game->store().SetInt(PanelContinue::kEndGameColorKey, look);
+        NoMoveLeft();
+        game->Advance(4.1);
+        const std::string endGame = kPath + "/Panel/EndGameBig";
+        ASSERT_TRUE(IsShown(endGame));
+        EXPECT_EQ(IsShown(endGame + "/" + PanelContinue::kEndGameOutlineName), look == 1);
+        engine::Text* label = Offer()->buttenEndGameBig->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(label->text().empty());
+    }
 }
 
 TEST_F(PanelContinueTest, TheEndGameHintFollowsTheGoldCardsLeftAndTheWaitingUfo) {

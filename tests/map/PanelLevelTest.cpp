@@ -164,5 +164,17 @@ TEST_F(PanelLevelTest, TheTitleFollowsTheLanguage) {
     EXPECT_EQ(PanelLevel::LevelTitle(7), "Уровень 7");
 }
 
+TEST_F(PanelLevelTest, PlayCountsForAPlayQuestOnlyOnceTheLivesTestHasPassed) {
+    DataManager::SetTaskType(TaskType::PlayCount);
+    PanelLevel& panel = Open();
+    LivesModel::Instance().SetCurrentLives(0);
+    panel.Play();
+    EXPECT_EQ(DataManager::GetTaskCount(), 0);
+    PanelManager::instance->ExitPanel();
+    LivesModel::Instance().SetCurrentLives(3);
+    panel.Play();
+    EXPECT_EQ(DataManager::GetTaskCount(), 1);
+}
+
 }  // namespace
 }  // namespace maptest

@@ -223,12 +223,18 @@ TEST_F(UICompleteTest, ContinueAsksTheLevelScreenToStartTheNextLevelAndBackToThe
         LevelNextAction action;
         int level;
     };
-    for (const Case& c : {Case{"ContinueButton", LevelNextAction::PopUpPlayPanel, 7},
-                          Case{"CloseButton", LevelNextAction::NoAction, 6}}) {
+    struct Row {
+        Case c;
+        int played;
+    };
+    for (const auto& [c, played] : {Row{{"ContinueButton", LevelNextAction::PopUpPlayPanel, 7}, 6},
+                                    Row{{"CloseButton", LevelNextAction::NoAction, 6}, 6},
+                                    // The last level won: it is offered again, not a level 501.
+                                    Row{{"ContinueButton", LevelNextAction::PopUpPlayPanel, 500}, 500}}) {
         SCOPED_TRACE(c.button);
         TearDown();
         SetUp();
-        StartLevel(6, 6);
+        StartLevel(played, played);
         Win(100);
         game->Advance(5);
         ASSERT_TRUE(CompleteShown());
@@ -273,6 +279,23 @@ TEST_F(UICompleteTest, ALevelWonWithTwoStarsShowsTwoStarsAndFillsThePiggyBankFor
     game->Advance(6);
     ASSERT_TRUE(CompleteShown());
     EXPECT_EQ(game->store().GetInt("piggy_gems", 0), 1 + 10 + 20);
+}
+
+TEST_F(UICompleteTest, AWinCountsOnceForAWinQuestAndNotForOtherQuests) {
+    for (TaskType type : {TaskType::WinCount, TaskType::PlayCount}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TearDown();
+        SetUp();
+        // A quest already set up, so the level screen's quest widget starts none of its own.
+        game->store().SetInt("FirstLevelTask", 1);
+        DataManager::SetTaskType(type);
+        StartLevel(6, 6, TwoStarLevel());
+        ASSERT_EQ(DataManager::GetTaskCount(), 0);
+        Win(0);
+        game->Advance(6);
+        ASSERT_TRUE(CompleteShown());
+        EXPECT_EQ(DataManager::GetTaskCount(), type == TaskType::WinCount ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -486,6 +486,25 @@ void Loss(Synth& s) {  // a sinking sigh
     s.Tone(0.36, 0.24, 329.63, 300, 0.6, Wave::Triangle, 0.01, 6, 0.015);
 }
 
+void JackpotDropped(Synth& s) {  // the ball let go: a short whoosh down into a click
+    Whoosh(s, 0, 0.25, 2500, 600, 0.5);
+    Blip(s, 0.22, 880, 0.05, 0.5, true);
+}
+
+void PinHit(Synth& s) {  // the ball strikes a pin: a bright metal ping
+    Bell(s, 0, Note(19), 0.18, 0.6);
+}
+
+void SlotLanded(Synth& s) {  // the ball drops into a slot: a thud with a bell on top
+    Thud(s, 0, 160, 0.7);
+    Bell(s, 0.04, Note(12), 0.25, 0.35);
+}
+
+void JackpotPaid(Synth& s) {  // the slot pays: a bell chord up with sparkle
+    Chime(s, {0, 4, 7, 12, 16}, 0.07, 0.3);
+    Twinkle(s, 0.3, 4, 24, 0.14);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> SoundRecipes() {
@@ -561,6 +580,10 @@ std::vector<SoundRecipe> SoundRecipes() {
         {"item_select", ItemSelected},
         {"spin", WheelSpins},
         {"successful", Success},
+        {"JackpotDrop", JackpotDropped},
+        {"JackpotCollision", PinHit},
+        {"JackpotBottom", SlotLanded},
+        {"JackpotReward", JackpotPaid},
     };
     for (int step = 1; step <= 10; ++step)
         recipes.push_back({"PickCombo" + std::to_string(step), [step](Synth& s) { StreakStep(s, step); }});

@@ -1,0 +1,9 @@
+#pragma once
+// The horse on the farm: its own animations and timings for wandering and eating.
+#include "farm/Animal.h"
+
+class Animal_Horse : public Animal {
+public:
+    engine::Sequence MoveAni() override;
+    engine::Sequence FeedAni() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The sheep on the farm: its own animations and timings for wandering and eating.
+#include "farm/Animal.h"
+
+class Animal_sheep : public Animal {
+public:
+    engine::Sequence MoveAni() override;
+    engine::Sequence FeedAni() override;
+};
