@@ -15,7 +15,10 @@
 #include "economy/layouts/StoreLayouts.h"
 #include "economy/layouts/SystemNotifyLayout.h"
 #include "economy/layouts/VideoLayouts.h"
+#include "farm/FarmView.h"
 #include "farm/layouts/FarmLayouts.h"
+#include "farm/layouts/FlowerLayouts.h"
+#include "farm/layouts/KitchenLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
 #include "map/UIMap.h"
@@ -133,9 +136,13 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     MapBottomItems* tabs = TabLayouts::Build(scene, bottomItems);
 
     // The level screen itself, over the scenery and under the title overlay.
-    TabLayouts::BuildIcons(scene, scene.CreateFromLayout(Menu::kLayoutName, canvas), tabs);
-    // The farm tab's view covers the level screen; the tab bar stays in front of it.
-    FarmLayouts::BuildFarmView(scene, canvas, tabs);
+    GameObject* menu = scene.CreateFromLayout(Menu::kLayoutName, canvas);
+    TabLayouts::BuildIcons(scene, menu, tabs);
+    KitchenLayouts::BuildOrderIcon(scene, menu, {290, -445});
+    // The farm tab's view covers the level screen; the tab bar stays in front of it. The kitchen's
+    // counter stands where the farm screen keeps it.
+    FarmView* farm = FarmLayouts::BuildFarmView(scene, canvas, tabs);
+    if (engine::GameObject* counter = farm->kitchen) KitchenLayouts::BuildKitchen(scene, counter);
     bottomItems->transform().SetAsLastSibling();
     scene.CreateFromLayout(StartGamePanel::kLayoutName, canvas);
     // The first run's intro dialogue, in front of the title.
@@ -258,6 +265,8 @@ void GameScene::RegisterResources() {
     StreakLayouts::Register();
     TutorialLayouts::Register();
     GuideLayouts::Register();
+    KitchenLayouts::Register();
+    FlowerLayouts::Register();
 }
 
 void GameScene::Build(Scene& scene) {

@@ -236,6 +236,8 @@ void LevelTask::CompleteAni() {
 
 void LevelTask::ShowTip() {
     if (engine::Canvas* canvas = taskCanvas) {
+        // Lifted out of its screen's drawing order only while the tip shows.
+        canvas->SetOverrideSorting(true);
         canvas->SetSortingLayerName(kFrontLayer);
         canvas->SetSortingOrder(kFrontOrder);
     }
@@ -246,6 +248,7 @@ void LevelTask::ButtonCollect() {
     if (engine::Canvas* canvas = taskCanvas) {
         canvas->SetSortingLayerName(kDefaultLayer);
         canvas->SetSortingOrder(kDefaultOrder);
+        canvas->SetOverrideSorting(false);
     }
     Show(tipMask, false);
     ButtonReset(1);

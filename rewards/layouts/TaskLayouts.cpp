@@ -140,7 +140,9 @@ LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2
     GameObject* root = LayoutKit::Node(scene, parent, "LevelTask", {430, 160}, pos);
     root->SetActive(false);
     auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
+    // Drawn in its screen's order (so a screen shown over the level screen, the farm, covers it) until
+    // the first-completion tip lifts it above the dimming.
+    canvas->SetOverrideSorting(false);
     canvas->SetSortingLayerName(LevelTask::kDefaultLayer);
     canvas->SetSortingOrder(LevelTask::kDefaultOrder);
     // The first-completion tip dims the screen around the widget; the dimming sits behind it.

@@ -49,11 +49,13 @@ protected:
         // texts the layouts type in.
         holder = game->scene().CreateObject("LayoutHolder");
         holder->SetActive(false);
-        std::vector<std::string> names = {Menu::kLayoutName, StartGamePanel::kLayoutName};
+        std::vector<std::string> names = {Menu::kLayoutName, StartGamePanel::kLayoutName, "CookScene", "CookOrderSlot"};
         for (PanelType type :
              {PanelType::UIPlayGoal, PanelType::QuitLevel, PanelType::SaveArea, PanelType::BonusGet,
               PanelType::DailyTask, PanelType::UISetting, PanelType::Help, PanelType::SweetGift,
-              PanelType::CloseAds, PanelType::TimerGift1, PanelType::LivesShop})
+              PanelType::CloseAds, PanelType::TimerGift1, PanelType::LivesShop, PanelType::CookMenu,
+              PanelType::CookingUnlockFood, PanelType::Cooking, PanelType::CookBag, PanelType::CookingMaterialShop,
+              PanelType::CookingOrder, PanelType::UIFlowers})
             names.emplace_back(PanelTypeName(type));
         for (UIPanelType type :
              {UIPanelType::UIComplete, UIPanelType::UIFailed, UIPanelType::UIAddMovesAndBoosters,

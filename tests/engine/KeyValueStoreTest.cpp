@@ -336,9 +336,13 @@ TEST_F(KeyValueStoreTest, ATransactionKeepsItsWritesOnlyWhenCommitted) {
                     ASSERT_TRUE(store->SetInt("Gold", 510));
                     // Reads inside see the group's own writes.
                     EXPECT_EQ(store->GetInt("Gold"), 510);
-                    if (c.innerCommits) EXPECT_TRUE(inner.Commit());
+                    if (c.innerCommits) {
+                        EXPECT_TRUE(inner.Commit());
+                    }
                 }
-                if (c.outerCommits) EXPECT_EQ(outer.Commit(), c.kept);
+                if (c.outerCommits) {
+                    EXPECT_EQ(outer.Commit(), c.kept);
+                }
             }
             EXPECT_FALSE(store->InTransaction());
             EXPECT_EQ(store->GetInt("Gold"), c.kept ? 510 : 10);

@@ -267,7 +267,7 @@ TEST_F(MapBottomItemsTest, IconTapsEnterTheGardenAndAskForTheLeaderboard) {
 TEST_F(MapBottomItemsTest, TheLevelScreensIconsAreAllPlacedAndNoneCoversAnother) {
     const std::vector<std::string> icons = {
         "IconFlower", "IconRank",    "UFOIcon",   "EnterVideo", "PowerUpsItem",  "LevelChest", "GoodIcon",
-        "IconGold",   "PiggyItem",   "PiggyBankIcon", "SettingButton", "PlayButton"};
+        "IconGold",   "PiggyItem",   "PiggyBankIcon", "SettingButton", "PlayButton", "OrderIcon"};
     struct Box {
         std::string name;
         float left, bottom, right, top;

@@ -4,11 +4,14 @@
 // paid once, and nothing earned is taken back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "economy/LivesModel.h"
+#include "economy/TimerGiftIcon.h"
+#include "foundation/DataManager.h"
 #include "map/WinMovesWheelModel.h"
 #include "rewards/DailyBoosterWheelModel.h"
 #include "rewards/DailyLoginMode.h"
@@ -81,6 +84,36 @@ TEST_F(ClockJumpTest, CooldownsNeitherGoNegativeNorRunForeverAndPayOnce) {
             // However the clock stands, the wait ends within one period of clock time.
             MoveClocks(feature.period + (jump.seconds < 0 ? -jump.seconds : 0) + 1);
             EXPECT_EQ(feature.wait(), 0);
+        }
+    }
+}
+
+// Windows and productions that run on the device clock: the time left never exceeds what was set
+// plus the time the clock went back, and never drops below zero.
+TEST_F(ClockJumpTest, WindowsAndProductionsStayWithinTheirLength) {
+    struct Countdown {
+        const char* name;
+        std::function<void()> start;
+        std::function<int()> left;
+        int length;
+    };
+    const std::vector<Countdown> countdowns = {
+        {"a timed gift pack's window", [] { TimerGiftIcon::SetTimerPackTime(GiftType::StarterPack, 60); },
+         [] { return TimerGiftIcon::GetTimerPackTime(GiftType::StarterPack); }, 3600},
+        {"an animal's production", [] { DataManager::ResetAnimalTime(1, 0); },
+         [] { return std::max(0, kDay - DataManager::GetAnimalSeconds(1, 0)); }, kDay},
+    };
+    for (const Countdown& feature : countdowns) {
+        for (const Jump& jump : kJumps) {
+            SCOPED_TRACE(std::string(feature.name) + ", " + jump.name);
+            harness.SetNow(2024, 3, 5, 12, 0, 0);
+            harness.store().DeleteAll();
+            feature.start();
+            ASSERT_EQ(feature.left(), feature.length);
+            MoveClocks(jump.seconds);
+            const int left = feature.left();
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left, feature.length + (jump.seconds < 0 ? -jump.seconds : 0));
         }
     }
 }
