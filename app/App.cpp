@@ -23,6 +23,8 @@
 #include "engine/render/FrameSignature.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/util/DeviceInfo.h"
@@ -219,31 +221,37 @@ int App::Run() {
     if (!options_.openPanel.empty()) {
         // After the first frame, once every object of the scene has started.
         engine::Loop& loop = *loop_;
-        loop.Post([&loop, name = options_.openPanel] {
-            loop.Post([&loop, name] {
-                // The endless map by its screen's name, "Farm" for the farm tab (with the title overlay
-                // and the first run's intro put away), a stack panel by its name, else a popup of the
-                // second framework.
-                if (name == UIMap::kLayoutName) {
-                    if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
-                    return;
-                }
-                if (name == "Farm") {
-                    for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
-                        if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
-                    SceneMngr* scenes = SceneMngr::Instance();
-                    engine::GameObject* bar = scenes ? scenes->mapBottomItems.Get() : nullptr;
-                    if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
-                    return;
-                }
-                const auto popup = ParseUIPanelType(name);
-                if (!ParsePanelType(name) && popup) {
-                    UIManager::Instance().OpenPanel(*popup);
-                    return;
-                }
-                if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
-            });
-        });
+        auto open = [&loop, name = options_.openPanel] {
+            // The endless map by its screen's name, "Farm" for the farm tab (with the title overlay
+            // and the first run's intro put away), a stack panel by its name, else a popup of the
+            // second framework.
+            if (name == UIMap::kLayoutName) {
+                if (SceneManager* scenes = SceneManager::instance) scenes->GotoMap();
+                return;
+            }
+            if (name == "Farm") {
+                for (const char* cover : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
+                    if (engine::GameObject* title = loop.scene().Find(cover, true)) title->SetActive(false);
+                SceneMngr* scenes = SceneMngr::Instance();
+                engine::GameObject* bar = scenes ? scenes->mapBottomItems.Get() : nullptr;
+                if (auto* tabs = bar ? bar->GetComponent<MapBottomItems>() : nullptr) tabs->OnButtonFarmTaped();
+                return;
+            }
+            const auto popup = ParseUIPanelType(name);
+            if (!ParsePanelType(name) && popup) {
+                UIManager::Instance().OpenPanel(*popup);
+                return;
+            }
+            if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(name);
+        };
+        if (options_.openPanelDelay > 0) {
+            // Later, for panels that show what downloads bring (the promotion lists).
+            engine::GameObject* timer = loop.scene().CreateObject("OpenPanelTimer");
+            timer->AddComponent<engine::Component>()->Invoke("OpenPanel", static_cast<float>(options_.openPanelDelay),
+                                                             open);
+        } else {
+            loop.Post([&loop, open] { loop.Post(open); });
+        }
     }
     if (options_.noTitle) {
         // Development: the level screen as a returning player sees it, for screenshots.
@@ -304,6 +312,7 @@ void App::RunFrames() {
         loop_->Step(dt);
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
+        if (loop_->quitRequested()) break;
 
         // Two frames in a row that changed nothing on screen: sleep until input arrives or the idle
         // period ends. Otherwise hold the frame to the target rate where vsync does not.

@@ -45,6 +45,7 @@ const char* AppOptions::Usage() {
            "  --no-title            development: start on the level screen, without title or intro\n"
            "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed),\n"
            "                        or Farm for the farm tab\n"
+           "  --open-panel-delay S  development: open it S seconds after the start instead\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";
@@ -96,6 +97,11 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             const char* v = value("--open-panel");
             if (!v) return false;
             openPanel = v;
+        } else if (arg == "--open-panel-delay") {
+            const char* v = value("--open-panel-delay");
+            if (!v) return false;
+            if (!ToInt(v, 0, 600, n)) return error = "--open-panel-delay needs seconds from 0 to 600", false;
+            openPanelDelay = static_cast<int>(n);
         } else if (arg == "--level") {
             const char* v = value("--level");
             if (!v) return false;

@@ -14,6 +14,7 @@ struct AppOptions {
                                    // MultiLanguage::kLanguageNames); empty: leave the choice alone
     std::string deviceLanguage;    // overrides the device language (a DeviceInfo language name)
     std::string openPanel;         // development: open this stack panel (a PanelType name) at start
+    int openPanelDelay = 0;        // development: ...this many seconds of game time after the start
     int level = 0;                 // development: go straight to the board with this level
     bool noTitle = false;          // development: start on the level screen, without title or intro
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value

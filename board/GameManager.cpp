@@ -13,6 +13,7 @@
 #include "boosters/TipManager.h"
 #include "boosters/UI_ToolInPlay.h"
 #include "boosters/UI_UnDoButton.h"
+#include "economy/AdManager.h"
 #include "economy/SystemPorting.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -77,7 +78,7 @@ void GameManager::RegisterSkeletonData() {
 void GameManager::Awake() {
     instance = this;
     LevelDataManager::SetGameStartTimes(LevelDataManager::GameStartTimes() + 1);
-    // TODO(AdManager): AdManager::Create() once the promotion manager exists.
+    AdManager::Create();
     TimeManager::Create();
     EnsureTemplates();
 

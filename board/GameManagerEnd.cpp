@@ -8,6 +8,7 @@
 #include "board/GameManager.h"
 #include "board/GameUIManager.h"
 #include "board/UI_SeedCount.h"
+#include "economy/BottomAds.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Loop.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,12 +18,17 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "economy/SystemNotify.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Avatar.h"
 #include "foundation/EffectManager.h"
 #include "foundation/LevelDataManager.h"
+#include "foundation/PanelManager.h"
+#include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/UIManager.h"
+#include "map/PanelFail.h"
+#include "map/PanelPass.h"
 
 using engine::Vector3;
 
@@ -35,6 +41,16 @@ constexpr size_t kFireworkStock = 3;
 void StopSeedBonusCall() {
     if (GameUIManager* display = GameUIManager::Instance())
         if (UI_SeedCount* seeds = display->seedCount) seeds->CancelInvoke("ShowBonusTime");
+}
+
+// The map's level-end panel when the level was started from the endless map, else null.
+template <class Panel>
+Panel* MapLevelEnd(engine::Ref<engine::GameObject> SystemNotify::*reference) {
+    SceneManager* scenes = SceneManager::instance;
+    SystemNotify* notify = SystemNotify::Instance();
+    if (!scenes || !scenes->IsMapShown() || !notify) return nullptr;
+    engine::GameObject* object = (notify->*reference).Get();
+    return object ? object->GetComponent<Panel>() : nullptr;
 }
 
 void Play(SoundName sound) {
@@ -124,7 +140,7 @@ engine::Sequence GameManager::Pass() {
     if (Avatar* mascot = Avatar::Instance()) mascot->DoSmile4(true);
     isGameOver = true;
     SetEndInput(false);
-    // TODO(BottomAds): BottomAds::Show() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Show();
     co_await engine::seconds(1.2);
     if (serial != levelSerial_) {
         // A level left half-way through its win must not keep the input off.
@@ -145,6 +161,12 @@ engine::Sequence GameManager::Pass() {
     }
 
     SetEndInput(true);
+    // A level started from the endless map ends in the map's level-won panel, which opens the next
+    // level itself (and only for a win of the highest open level).
+    if (PanelPass* mapPanel = MapLevelEnd<PanelPass>(&SystemNotify::panelPass)) {
+        if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(mapPanel);
+        co_return;
+    }
     LevelDataManager& levels = LevelDataManager::Instance();
     levels.SetOpenLevelsCount(levels.OpenLevelsCount() + 1);
     UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
@@ -279,7 +301,11 @@ engine::Sequence GameManager::Fail() {
     isGameOver = true;
     co_await engine::seconds(0.25);
     if (serial != levelSerial_) co_return;
-    UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
+    if (PanelFail* mapPanel = MapLevelEnd<PanelFail>(&SystemNotify::panelFail)) {
+        if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(mapPanel);
+    } else {
+        UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
+    }
     co_await engine::seconds(0.5);
     if (serial != levelSerial_) co_return;
     RecycleAllCard();

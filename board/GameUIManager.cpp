@@ -13,6 +13,7 @@
 #include "board/UI_StarSlider.h"
 #include "boosters/UI_ToolInPlay.h"
 #include "boosters/UI_UnDoButton.h"
+#include "economy/BottomAds.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/UiEvents.h"
 #include "foundation/LevelDataManager.h"
@@ -22,7 +23,7 @@ void GameUIManager::Awake() {
 }
 
 void GameUIManager::OnEnable() {
-    // TODO(BottomAds): BottomAds::Show(), the bottom promotion bar shows with the board side.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Show();
 }
 
 void GameUIManager::Initialize() {

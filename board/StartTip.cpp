@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/GameManager.h"
+#include "economy/BottomAds.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
@@ -60,7 +61,7 @@ void StartTip::ShowStartTip(int /*count*/) {
 
 void StartTip::OnAnimationFinish() {
     if (GameManager* board = GameManager::instance.Get()) board->NotifyStartTipFinish();
-    // TODO(BottomAds): BottomAds::Hide(), the bottom promotion bar goes.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Hide();
 }
 
 float StartTip::HeightAt(float t) {

@@ -1,5 +1,6 @@
 #include "boosters/PanelToolUseTip.h"
 
+#include "economy/BottomAds.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/AudioManager.h"
@@ -21,7 +22,7 @@ void PanelToolUseTip::OnEnter() {
         body->transform().SetLocalScale({1, 1, 1});
     }
     PanelBase::OnEnter();
-    // TODO(BottomAds): BottomAds::Init(), the bottom promotion strip back to its resting state.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::UseTool);
     if (engine::Image* image = toolImage;
         image && toolIndex >= 0 && toolIndex < static_cast<int>(toolSprite.size())) {

@@ -10,6 +10,7 @@
 #include "economy/layouts/GiftPackLayouts.h"
 #include "economy/layouts/OfferLayouts.h"
 #include "economy/layouts/PiggyLayouts.h"
+#include "economy/layouts/PromoLayouts.h"
 #include "economy/layouts/RateLayouts.h"
 #include "economy/layouts/ShopLayouts.h"
 #include "economy/layouts/StoreLayouts.h"
@@ -24,6 +25,7 @@
 #include "map/UIMap.h"
 #include "map/layouts/EndLayouts.h"
 #include "map/layouts/EndlessMapLayouts.h"
+#include "map/layouts/MapEndLayouts.h"
 #include "map/layouts/MapLayouts.h"
 #include "map/layouts/TabLayouts.h"
 #include "rewards/layouts/ChestLayouts.h"
@@ -139,6 +141,7 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* menu = scene.CreateFromLayout(Menu::kLayoutName, canvas);
     TabLayouts::BuildIcons(scene, menu, tabs);
     KitchenLayouts::BuildOrderIcon(scene, menu, {290, -445});
+    PromoLayouts::BuildLevelSide(scene, canvas);
     // The farm tab's view covers the level screen; the tab bar stays in front of it. The kitchen's
     // counter stands where the farm screen keeps it.
     FarmView* farm = FarmLayouts::BuildFarmView(scene, canvas, tabs);
@@ -211,8 +214,21 @@ GameObject* BuildPopups(Scene& scene, GameObject*& stackPanels) {
     stackPanels = LayoutKit::FullScreen(scene, popups, "PanelManager");
     stackPanels->AddComponent<PanelManager>();
     MapRewardLayouts::BuildPanelDaily(scene, stackPanels);
+    MapEndLayouts::Build(scene, stackPanels);
     scene.CreateFromLayout(UIManager::kRootName, popups);
     return popups;
+}
+
+// The bottom promotion bar on a canvas of its own, in front of the popups and behind the fade.
+GameObject* BuildAds(Scene& scene) {
+    GameObject* ads = Root(scene, PromoLayouts::kAdCanvasName);
+    ads->transform().SetLocalScale({GameScene::kUiScale, GameScene::kUiScale, 1});
+    ads->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());
+    auto* canvas = ads->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(GameScene::kPopupLayer);
+    canvas->SetSortingOrder(GameScene::kPopupOrder + 50);
+    PromoLayouts::BuildBottomAds(scene, ads);
+    return ads;
 }
 
 // The full-screen black fade of a switch. While it shows it also catches UI taps.
@@ -254,6 +270,7 @@ void GameScene::RegisterResources() {
     PopupLayouts::Register();
     PiggyLayouts::Register();
     ChestLayouts::Register();
+    PromoLayouts::Register();
     FarmLayouts::Register();
     StartGamePanel::RegisterLayout();
     Avatar::RegisterSkeletonData();
@@ -291,6 +308,7 @@ void GameScene::Build(Scene& scene) {
     // Where the coins of an opened chest land: at the coin counter, on a canvas that is always active so
     // a shower running when the player leaves the level screen still pays.
     ChestLayouts::BuildGemEndPos(scene, popups, {-90, 570}, {0, -570});
+    GameObject* ads = BuildAds(scene);
     engine::Image* fadeImage = nullptr;
     GameObject* fade = BuildFade(scene, fadeImage);
 
@@ -311,7 +329,7 @@ void GameScene::Build(Scene& scene) {
     groups->menuGo = level->FindChild("LevelCanvas");
     groups->mapGo = level->FindChild("MapCanvas");
 
-    for (GameObject* root : {camera, manager, level, game, popups, fade}) root->SetActive(true);
+    for (GameObject* root : {camera, manager, level, game, popups, ads, fade}) root->SetActive(true);
     // The board side wakes with the rest of the scene, so its creation steps (the board controller's
     // start-up work among them) run at launch, before SceneManager fixes the scene kind; then it is
     // put away until the first switch to the board.

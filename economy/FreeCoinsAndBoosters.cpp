@@ -1,5 +1,6 @@
 #include "economy/FreeCoinsAndBoosters.h"
 
+#include "economy/BottomAds.h"
 #include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "economy/VideoBonusType.h"
@@ -37,7 +38,7 @@ void FreeCoinsAndBoosters::SetWatchRandomCount(int value) {
 
 void FreeCoinsAndBoosters::OnEnter() {
     PanelBase::OnEnter();
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
     RefreshContent();
     // A panel brought to the front again must not gain a second repeat.
     CancelInvoke(kRefreshName);

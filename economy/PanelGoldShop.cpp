@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/AndroidMessageCode.h"
+#include "economy/BottomAds.h"
 #include "economy/ExtraCoins.h"
 #include "economy/StoreItem.h"
 #include "economy/SystemNotify.h"
@@ -149,7 +150,8 @@ void PanelGoldShop::GetData() {
 
 void PanelGoldShop::OnEnter() {
     SetEnterTimes(EnterTimes() + 1);
-    // TODO(BottomAds): BottomAds::Init() puts the promotion bar at rest; the shop never shows it.
+    // The shop never shows the promotion bar: it goes to rest.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
     PlaySound(SoundName::OpenGoldShop);
     gameObject()->SetActive(true);
     // The badge evaluates the bonus with this visit counted, before the amounts are written from it

@@ -1,5 +1,6 @@
 #include "economy/PanelVideoAgain.h"
 
+#include "economy/BottomAds.h"
 #include "economy/SystemPorting.h"
 #include "foundation/AudioManager.h"
 #include "foundation/PanelManager.h"
@@ -20,7 +21,7 @@ void PanelVideoAgain::WatchVideo() {
 
 void PanelVideoAgain::VideoAgain() {
     PlayTap();
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
     Exit();
     SystemPorting::OpenVideoAd();
 }

@@ -9,6 +9,8 @@
 #include "board/UI_SeedCount.h"
 #include "boosters/BoosterModel.h"
 #include "boosters/PanelToolUnLock.h"
+#include "economy/AdManager.h"
+#include "economy/BigAd.h"
 #include "economy/FreeCoinsAndBoosters.h"
 #include "economy/PanelBonusGet.h"
 #include "economy/StoreItem.h"
@@ -34,8 +36,11 @@
 #include "foundation/UISuccessful.h"
 #include "localization/MultiLanguage.h"
 #include "map/PanelContinue.h"
+#include "map/PanelFail.h"
+#include "map/PanelPass.h"
 #include "rewards/JackpotModle.h"
 #include "rewards/PanelBoxAgain.h"
+#include "rewards/PanelGetSeed.h"
 
 namespace {
 
@@ -114,6 +119,8 @@ void SystemNotify::NotifyShareCompleted(const std::string&) {
     if (shareBonusType != 0) return;
     engine::Preferences::Store().SetInt("ShareGold", 1);
     engine::Preferences::Store().SetInt("ShareGoldAfter", 0);
+    // One paid share, one payment: a later share pays only when a paid share is offered again.
+    shareBonusType = kShareWithoutBonus;
     OpenCoinsReward(kShareGold);
 }
 
@@ -144,10 +151,13 @@ void SystemNotify::NotifyOfferwallCoinsGot(const std::string& result) {
 }
 
 void SystemNotify::NotifyShowOurBigAd(const std::string&) {
-    // TODO(BigAd): if BigAd::Instance().hasBigAdLoaded,
-    // UIManager::Instance().OpenPanel(UIPanelType::UIBigAd);
-    // TODO(AdManager): else if AdManager::isMoreGamesLoaded, PanelManager EnterPanel(PanelType::MoreGame).
-    engine::Log::Debug(kTag, "no big advert or more-games list loaded");
+    if (BigAd::Instance().hasBigAdLoaded) {
+        UIManager::Instance().OpenPanel(UIPanelType::UIBigAd);
+    } else if (AdManager::isMoreGamesLoaded) {
+        if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::MoreGame);
+    } else {
+        engine::Log::Debug(kTag, "no big advert or more-games list loaded");
+    }
 }
 
 void SystemNotify::VideoStatusChanged() {
@@ -179,8 +189,7 @@ void SystemNotify::GrantVideo(int purpose) {
                     if (engine::GameObject* mark = slot->addMark) mark->SetActive(false);
             return;
         case VideoBonusType::PassSeed:
-            // TODO(PanelPass): watchVideoCount + 1, panelPass ShowVideoButton(watchVideoCount < 2),
-            // PanelGetSeed::seedCount = the board's seed counter, EnterPanel(PanelType::GetSeed).
+            GrantPassSeedVideo();
             return;
         case VideoBonusType::ToolUnlock: {
             const int tool = PanelToolUnLock::toolIndex;
@@ -210,7 +219,8 @@ void SystemNotify::GrantVideo(int purpose) {
             return;
         }
         case VideoBonusType::FailPoint:
-            // TODO(PanelFail): on panelFail, hide retryGo and show pointGo.
+            if (engine::GameObject* fail = panelFail)
+                if (auto* mapPanel = fail->GetComponent<PanelFail>()) mapPanel->ShowPoints();
             return;
         case VideoBonusType::BoxAgain:
             GrantBoxAgain(PanelBoxAgain::boxType);
@@ -229,6 +239,17 @@ void SystemNotify::GrantVideo(int purpose) {
         GrantBoosterVideo(purpose);
     const int food = purpose - static_cast<int>(VideoBonusType::Feed);
     if (food >= 0 && food < FeedController::kTypeCount) FeedController::FeedByVideo(food);
+}
+
+void SystemNotify::GrantPassSeedVideo() {
+    PanelPass::watchVideoCount += 1;
+    if (engine::GameObject* pass = panelPass)
+        if (auto* mapPanel = pass->GetComponent<PanelPass>()) mapPanel->ShowVideoButton(PanelPass::watchVideoCount < 2);
+    int seeds = 0;
+    if (GameUIManager* display = GameUIManager::Instance())
+        if (UI_SeedCount* counter = display->seedCount) seeds = counter->seedCount;
+    PanelGetSeed::seedCount = seeds;
+    EnterPanel(PanelType::GetSeed);
 }
 
 void SystemNotify::GrantCoinsVideo() {
@@ -281,6 +302,18 @@ bool SystemNotify::GrantBoxAgain(int boxType) {
     PanelBonusGet::normalBonus = bonus;
     Runner().StartSequence(GetBonus());
     return true;
+}
+
+void SystemNotify::PayBonus() {
+    Runner().StartSequence(GetBonus());
+}
+
+void SystemNotify::FlyCoins(int coins) {
+    PanelBonusGet::normalBonus = BonusVector{};
+    PanelBonusGet::normalBonus[PanelBonusGet::kCoins] = coins;
+    showOnly_ = true;
+    Runner().StartSequence(ShowGold());
+    showOnly_ = false;
 }
 
 // ---- The coin burst ----
@@ -337,6 +370,11 @@ engine::Sequence SystemNotify::ShowGold() {
     goldValue = SplitGold(coins);
     goldGoCount = static_cast<int>(goldValue.size());
     if (goldGoCount == 0) co_return;
+    // The whole amount is saved before the first coin flies; the coins only show it arriving, so a
+    // quit or a closed panel during the shower loses nothing. A shower for coins saved already only
+    // shows them.
+    if (!showOnly_) DataManager::ChangeGoldCount(coins);
+    showOnly_ = false;
     const int count = goldGoCount;
     const float step = interval;
     engine::Scene& scene = loop().scene();
@@ -395,8 +433,6 @@ engine::Sequence SystemNotify::ShowGold(std::vector<engine::Ref<engine::GameObje
 }
 
 engine::Sequence SystemNotify::AddGold(engine::Ref<engine::GameObject> goldTemp, int index) {
-    // The coin's worth is taken now: a burst started meanwhile refills goldValue with its own split.
-    const int worth = index >= 0 && index < static_cast<int>(goldValue.size()) ? goldValue[index] : 0;
     const float step = interval;
     engine::Ref<SystemNotify> self(this);
     co_await engine::seconds(index * step);
@@ -420,7 +456,6 @@ engine::Sequence SystemNotify::AddGold(engine::Ref<engine::GameObject> goldTemp,
     if (!self) co_return;
     engine::Scene& scene = loop().scene();
     if (engine::GameObject* coin = goldTemp.Get()) scene.Destroy(coin);
-    DataManager::ChangeGoldCount(worth);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::gold_coin_collect);
     if (EffectManager* effects = EffectManager::instance.Get())
         if (engine::GameObject* effect = effects->goldAddEffect.Get()) {

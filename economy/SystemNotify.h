@@ -27,6 +27,8 @@ public:
     static inline engine::Event<> actionVideoStatusChanged;
     // 0: a completed share pays coins (the only value ever used).
     static inline int shareBonusType = 0;
+    // A share type that pays nothing when the share completes.
+    static constexpr int kShareWithoutBonus = 1;
     // Raised after every delivered purchase.
     static inline engine::Event<> OnBought;
     // The purpose of the rewarded video being asked for (a VideoBonusType value); never cleared, so
@@ -89,6 +91,9 @@ public:
     void GrantVideo(int purpose);
     // The coins video: 5 coins and the watch-again offer, but the fifth of a day pays a Joker.
     static void GrantCoinsVideo();
+    // The map level-won panel's seed video: counts it, greys the panel's video button after the second,
+    // and announces the seeds.
+    void GrantPassSeedVideo();
     // The random-coins video after watchRandomCount earlier ones: pays and announces the coins, and
     // returns them. The caller counts the video.
     static int GrantRandomCoins(int watchRandomCount);
@@ -98,10 +103,16 @@ public:
     // row's coins fly in, then the reward panel grants the rest. False, granting nothing, when the
     // star box has no row yet (index 0).
     bool GrantBoxAgain(int boxType);
+    // Pays PanelBonusGet::normalBonus: its coins as a shower (credited before they fly), then the rest
+    // through the reward panel. Runs on a long-lived object, so it outlives the panel that asked.
+    void PayBonus();
+    // A shower of coins that have been credited already: it only shows them arriving.
+    void FlyCoins(int coins);
 
     // ---- The coin burst of PanelBonusGet::normalBonus's coins ----
     // The burst, then the reward panel for the rest of the bonus, if any.
     engine::Sequence GetBonus();
+    bool showOnly_ = false;
     engine::Sequence ShowGold();
     // Shows the first five coins at once, then one more every interval.
     engine::Sequence ShowGold(std::vector<engine::Ref<engine::GameObject>> goldTemp);

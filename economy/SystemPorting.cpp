@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/PromoList.h"
 #include "engine/android/AndroidSide.h"
 #include "engine/core/Log.h"
 #include "engine/store/Preferences.h"
@@ -50,6 +51,16 @@ std::string SystemPorting::BuyToolEvent(int boosterIndex, int count) {
 
 void SystemPorting::SendMesseageToAndroid(int msg) {
     CallAndroid(kSaveParam, msg);
+}
+
+bool SystemPorting::OpenMarketUrl(const std::string& link) {
+    if (!PromoList::IsStoreLink(link)) {
+        engine::Log::Warning(kTag, "refused to open a link that is not a store page (" +
+                                       std::to_string(link.size()) + " bytes)");
+        return false;
+    }
+    CallAndroid(kOpenUrl, PromoList::StoreLink(*PromoList::PackageOf(link)));
+    return true;
 }
 
 void SystemPorting::SendStatisticsToAndroid(const std::string& msg) {

@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view kOnExchange = "onExchange";
     static constexpr std::string_view kOnEvent = "onEvent";
     static constexpr std::string_view kSetCurrentLevel = "setCurrentLevel";
+    static constexpr std::string_view kOpenUrl = "openURL";
 
     // Items reported with OnReward, OnUse and OnExchange. A name ending in '_' is followed by a number
     // or a member name.
@@ -111,6 +112,9 @@ public:
     static void LoseStage(int stage);
     // A rewarded video; its purpose travels in SystemNotify::videoBonusType, set by the caller.
     static void OpenVideoAd();
+    // Opens a promoted game's store page with the device: only a link of exactly the form
+    // "market://details?id=<package>" goes out, as the call's one argument; false for any other.
+    static bool OpenMarketUrl(const std::string& link);
     // Starts the purchase of StoreItem `itemIndex` (1 to 30): command 50 + item.
     static void BuyItem(int itemIndex);
 };

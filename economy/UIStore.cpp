@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "economy/BottomAds.h"
 #include "economy/PiggyBankModel.h"
 #include "engine/store/Preferences.h"
 
@@ -32,7 +33,7 @@ void UIStore::ShowFirstRowOnly() {
 
 void UIStore::OnEnter() {
     UIBasePanel::OnEnter();
-    // TODO(BottomAds): BottomAds::Hide() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Hide();
     SetEnterTimes(EnterTimes() + 1);
     ShowFirstRowOnly();
     const std::size_t labels = std::min(textGemsCount.size(), GemsCount.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/LivesModel.h"
+#include "economy/BottomAds.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -24,7 +25,7 @@ void Enter(PanelType type) {
 }  // namespace
 
 void CookScene::OnEnable() {
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
     // The refill clock moves the lives too; the counter follows it while the kitchen shows.
     InvokeRepeating(kLivesCall, 0, 1, [this] { ShowLives(); });
     ShowLives();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/BottomAds.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -146,7 +147,7 @@ void PanelCooking::DoCooking() {
         panels->OnLoadScene();
         panels->StartSequence(CookingAni(dish, materials));
     }
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
 }
 
 void PanelCooking::FlyMaterial(int slot, int material) {

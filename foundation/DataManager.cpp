@@ -25,6 +25,7 @@
 #include "engine/util/LocalClock.h"
 #include "foundation/AudioManager.h"
 #include "foundation/LevelDataManager.h"
+#include "foundation/PanelManager.h"
 #include "foundation/Utility.h"
 
 namespace {
@@ -258,8 +259,12 @@ void DataManager::ResetTaskData() {
 
 void DataManager::EnterUpdateVersionPanel() {
     const std::string& version = engine::DeviceInfo::Default().AppVersion();
-    if (Store().GetInt("First") != 0 && Store().GetString("Version") != version)
+    if (Store().GetInt("First") != 0 && Store().GetString("Version") != version) {
+        // An earlier save stamped with another version: this is an update, which the notice thanks for.
+        const bool updated = !Store().GetString("Version").empty();
         Store().SetString("Version", version);
+        if (updated && PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::UpdateVersion);
+    }
 }
 
 void DataManager::Awake() {

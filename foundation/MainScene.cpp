@@ -1,7 +1,9 @@
 #include "foundation/MainScene.h"
 
+#include "economy/AdManager.h"
 #include "economy/SystemPorting.h"
 #include "foundation/AudioManager.h"
+#include "foundation/PanelManager.h"
 #include "foundation/SceneMngr.h"
 
 void MainScene::PlayGame() {
@@ -11,8 +13,10 @@ void MainScene::PlayGame() {
 
 void MainScene::MoreGame() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
-    // TODO(AdManager): when AdManager::isMoreGamesLoaded, enter PanelType::MoreGame through
-    // PanelManager::instance instead of asking the Android side.
-    SystemPorting::OpenMore();
+    if (AdManager::isMoreGamesLoaded) {
+        if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::MoreGame);
+    } else {
+        SystemPorting::OpenMore();
+    }
     SystemPorting::onOpenMore.Raise();
 }

@@ -1,5 +1,6 @@
 #include "foundation/PanelBase.h"
 
+#include "economy/BottomAds.h"
 #include "engine/math/Color.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tweens.h"
@@ -20,7 +21,7 @@ void PanelBase::OnEnter() {
         engine::Tweens::Kill(m);
         engine::Tweens::Fade(*m, kMaskAlpha, kMaskFadeIn);
     }
-    // TODO(BottomAds): BottomAds::Show() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Show();
 }
 
 void PanelBase::OnExit() {
@@ -36,7 +37,7 @@ void PanelBase::OnExit() {
     } else {
         gameObject()->SetActive(false);
     }
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
 }
 
 void PanelBase::OnPause() {

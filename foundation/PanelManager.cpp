@@ -87,6 +87,32 @@ void PanelManager::EnterPanel(PanelType type) {
     if (BoardTouch::StackPanelsGateTouch()) BoardTouch::SetCanTouch(false);
 }
 
+void PanelManager::EnterPanel(PanelBase* p) {
+    PruneStack();
+    if (!p) return;
+    if (!IsKnown(p)) {
+        engine::Transform& t = p->gameObject()->transform();
+        t.SetParent(&transform(), false);
+        t.SetLocalScale({1, 1, 1});
+        t.SetLocalPosition({0, 0, 0});
+        if (auto* rect = p->GetComponent<engine::RectTransform>()) rect->StretchOverParent();
+        p->GetData();
+        unkinded_.emplace_back(p);
+    }
+    p->gameObject()->transform().SetAsLastSibling();
+    PanelBase* top = TopPanel();
+    if (top && top != p) top->OnPause();
+    std::erase_if(panelStack, [p](const engine::Ref<PanelBase>& r) { return r == p; });
+    p->OnEnter();
+    panelStack.push_back(p);
+    if (BoardTouch::StackPanelsGateTouch()) BoardTouch::SetCanTouch(false);
+}
+
+bool PanelManager::IsKnown(const PanelBase* p) const {
+    return std::any_of(unkinded_.begin(), unkinded_.end(),
+                       [p](const engine::Ref<PanelBase>& r) { return r.Get() == p; });
+}
+
 void PanelManager::EnterPanel(const std::string& panelTypeString) {
     if (auto type = ParsePanelType(panelTypeString)) {
         EnterPanel(*type);

@@ -26,6 +26,9 @@ public:
     // Opens the panel of that kind in front. Its inputs are static fields the caller sets just before.
     // A panel already open is brought to the front instead of being pushed a second time.
     void EnterPanel(PanelType type);
+    // Opens a panel object of the scene that has no kind of its own (the endless map's level-end
+    // panels), the same way; it is found once, by the caller.
+    void EnterPanel(PanelBase* panel);
     // The member's name, for buttons bound in a layout; a name that is no member is logged and ignored.
     void EnterPanel(const std::string& panelTypeString);
     // Closes the panel in front, whichever that is.
@@ -50,6 +53,10 @@ private:
     // The second framework's top panel when its root stands in front of this framework's, else null.
     UIBasePanel* SecondFrameworkPanelInFront() const;
     void PruneStack();
+    bool IsKnown(const PanelBase* p) const;
+
+    // The panels without a kind that have been entered; GetData ran for each once.
+    std::vector<engine::Ref<PanelBase>> unkinded_;
 
     // Where the back key was last taken; reset by each new manager, so a new loop starts clean.
     static inline const void* backKeyLoop_ = nullptr;

@@ -1,5 +1,6 @@
 #include "foundation/PanelPause.h"
 
+#include "economy/UIBigAd.h"
 #include "localization/MultiLanguage.h"
 
 #include "economy/SystemPorting.h"
@@ -149,9 +150,8 @@ void PanelPause::OnButtonExitTaped() {
         Enter(PanelType::QuitLevel);
         return;
     }
-    // TODO(UIBigAd): first try UIBigAd::TryToShow(true), the own full-screen advert with its exit buttons,
-    // and ask for the exit dialog only when that does not open. Until the advert exists it never opens.
-    SystemPorting::OpenExitDialog();
+    // Our own big advert with its quit and cancel controls confirms the exit where it can.
+    if (!UIBigAd::TryToShow(true)) SystemPorting::OpenExitDialog();
 }
 
 void PanelPause::Exit() {

@@ -1,5 +1,6 @@
 #include "foundation/StartGamePanel.h"
 
+#include "economy/layouts/PromoLayouts.h"
 #include "foundation/layouts/LayoutKit.h"
 #include "localization/MultiLanguage.h"
 
@@ -7,6 +8,7 @@
 
 #include "board/CardArt.h"
 #include "economy/SystemPorting.h"
+#include "economy/layouts/PromoLayouts.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/render/PixelCanvas.h"
@@ -206,7 +208,11 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     // Row 80 of the text table, in the player's language.
     Caption(scene, play, "Play!", 48, {300, 110})->gameObject()->AddComponent<MultiLanguage>(80);
 
+    PromoLayouts::BuildStartAd(scene, body);
+    GameObject* moreGame = PromoLayouts::BuildMoreAdButton(scene, body, {250, -380});
+
     auto* entry = body->AddComponent<UI_MainSceneAni>();
+    entry->moreGame = moreGame;
     entry->logo = logo;
     entry->playButton = play;
 

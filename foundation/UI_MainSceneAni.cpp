@@ -1,5 +1,6 @@
 #include "foundation/UI_MainSceneAni.h"
 
+#include "economy/BottomAds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -22,7 +23,7 @@ void UI_MainSceneAni::OnDisable() {
 }
 
 void UI_MainSceneAni::ShowBottomAds() {
-    if (showBottomAds) showBottomAds();
+    if (BottomAds* bar = BottomAds::Instance()) bar->Show();
 }
 
 void UI_MainSceneAni::DropLogo() {

@@ -10,10 +10,6 @@
 
 class UI_MainSceneAni : public engine::Component {
 public:
-    // Stands in for BottomAds.Show until the banner exists.
-    // TODO(BottomAds): call BottomAds::Show() in ShowBottomAds and drop this hook.
-    static inline std::function<void()> showBottomAds;
-
     static constexpr float kBannerDelay = 0.3f;
 
     // Set in the scene; the logo carries a RectTransform.

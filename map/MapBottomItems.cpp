@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/BottomAds.h"
 #include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "engine/scene/Transform.h"
@@ -74,7 +75,7 @@ void MapBottomItems::TapTab(int target) {
     if (currentFocus != target) {
         const std::string trigger = TriggerFor(currentFocus, target);
         if (animator && !trigger.empty()) animator->SetTrigger(trigger);
-        // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+        if (BottomAds* bar = BottomAds::Instance()) bar->Init();
     }
     currentFocus = target;
     RefreshContent();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BottomAds.h"
 #include "economy/LivesModel.h"
 #include "economy/PiggyBankModel.h"
 #include "engine/camera/Camera.h"
@@ -112,7 +113,7 @@ void Menu::OnEnable() {
     netTimeGot_ = TimeManager::notifyNetworkTimeGot.Subscribe([this] { NetTimeHaveGot(); });
     goldChanged_ = DataManager::OnGoldChange.Subscribe([this] { RefreshCounters(); });
     starsChanged_ = StarChestModel::Instance().actionStarChanged.Subscribe([this] { RefreshCounters(); });
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
 
     if (engine::GameObject* welcome = objWelcome) {
         engine::KeyValueStore& store = engine::Preferences::Store();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/BottomAds.h"
 #include "economy/ItemRateModel.h"
 #include "economy/PanelRate.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "map/Menu.h"
 #include "map/PanelLevel.h"
 #include "rewards/DailyLoginModel.h"
+#include "rewards/PanelStarBonus.h"
 
 namespace {
 
@@ -84,12 +86,15 @@ void UIMap::OnEnable() {
     if (engine::ScrollView* scroll = scrollRect)
         moved_ = scroll->onValueChanged().Subscribe([this](engine::Vector2) { OnMove(); });
     Invoke("HideBottomAds", 0.1f, [this] { HideBottomAds(); });
+    starsChanged_ = DataManager::OnStarBonusStarCountChange.Subscribe([this](int) { ShowStarCount(); });
+    ShowStarCount();
     // The level side has just switched to the map; it is set up once the frame's own work is done.
     StartSequence(InitAtEndOfFrame());
 }
 
 void UIMap::OnDisable() {
     moved_.Reset();
+    starsChanged_.Reset();
     LevelButton::lockedLookLevel = 0;
     // A positioning or continuation cut short by leaving the map must not leave touch input off.
     TouchOn(true);
@@ -100,8 +105,21 @@ engine::Sequence UIMap::InitAtEndOfFrame() {
     Init();
 }
 
+void UIMap::ShowStarCount() {
+    if (engine::Text* text = starBonusText)
+        text->SetText(std::to_string(DataManager::GetStarBonusStarCount()) + "/" +
+                      std::to_string(PanelStarBonus::kStarsToOpen));
+}
+
+void UIMap::OpenStarBonus() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
+    EnterPanel(DataManager::GetStarBonusStarCount() >= PanelStarBonus::kStarsToOpen
+                   ? PanelType::StarBonus
+                   : PanelType::StarBonusInfo);
+}
+
 void UIMap::HideBottomAds() {
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
 }
 
 void UIMap::Init() {
@@ -225,6 +243,12 @@ void UIMap::MoveMapToLevel() {
         if (engine::GameObject* light = avatarLight) light->SetActive(true);
         standOn(targetLevelButton1.Get());
     }
+
+    // New stars of the level before fly into the star bonus's counter.
+    if (CollectStar())
+        if (LevelButton* before = targetLevelButton2)
+            if (engine::GameObject* icon = starBonusIcon)
+                before->StartSequence(before->CollectStar(icon->transform().position()));
 
     TouchOn(false);
     if (isNext) {

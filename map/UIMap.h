@@ -14,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "foundation/MonoSingleton.h"
 #include "map/LevelButton.h"
 #include "map/MapSlice.h"
@@ -48,6 +49,9 @@ public:
     engine::Ref<engine::GameObject> objWelcome;
     engine::Ref<engine::GameObject> unlockEffet;
     engine::Ref<engine::GameObject> taskTipMask;
+    // The star-bonus button and its counter; the level before the centred one flies its new stars here.
+    engine::Ref<engine::GameObject> starBonusIcon;
+    engine::Ref<engine::Text> starBonusText;
 
     // Requests of the map's level-end panels, taken up at the next initialisation; memory only.
     static inline bool isNext = false;
@@ -79,6 +83,9 @@ public:
     engine::Sequence UnlockLevel(float waitTime);
     engine::Sequence MoveNext(float waitTime);
     void HideBottomAds();
+    // The star-bonus button: the box when the counter is full, else its info panel.
+    void OpenStarBonus();
+    void ShowStarCount();
 
     // The whole scroll range has been searched without finding the button of this level.
     bool lastSearchFound = false;
@@ -96,4 +103,5 @@ private:
     engine::Sequence InitAtEndOfFrame();
 
     engine::Subscription moved_;
+    engine::Subscription starsChanged_;
 };

@@ -111,8 +111,10 @@ LevelBox::SkipResult LevelBox::SkipByCoins() {
             return SkipResult::NotEnoughCoins;
         }
         if (price > 0) DataManager::ChangeGoldCount(-price);
+        // The wait is over now; the box is marked opened when its reward is claimed, so a panel closed
+        // before Claim leaves a free box, never a paid box without its reward.
+        DataManager::SetLevelBoxTime(0);
     }
-    OpenCurrentBox();
     return SkipResult::Opened;
 }
 

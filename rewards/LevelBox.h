@@ -47,10 +47,10 @@ public:
     static int CurrentSkipPrice();
     enum class SkipResult { Opened, NotEnoughCoins, NoBox };
     // The box panel's coin button: spends the price of the time left (nothing once the wait is over)
-    // and opens the current box. Not enough coins spends nothing and leaves it closed; a box already
+    // and ends the wait, so the box can be opened. Not enough coins spends nothing; a box already
     // opened, or no box, is refused, so nothing is ever paid twice.
     static SkipResult SkipByCoins();
-    // Marks the current box opened and its wait over.
+    // Marks the current box opened and its wait over; done together with paying its reward.
     static void OpenCurrentBox();
     // The box panel's video button: asks for the video that shortens the wait, or opens the
     // video-not-ready panel.

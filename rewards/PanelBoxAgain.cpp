@@ -8,6 +8,13 @@
 #include "foundation/AudioManager.h"
 #include "foundation/PanelManager.h"
 
+void PanelBoxAgain::OpenIfDue() {
+    PanelManager* panels = PanelManager::instance;
+    if (!openBoxAgain || !panels) return;
+    engine::GameObject* object = panels->gameObject()->FindChild(kLayoutName);
+    if (auto* offer = object ? object->GetComponent<PanelBoxAgain>() : nullptr) panels->EnterPanel(offer);
+}
+
 void PanelBoxAgain::OnEnter() {
     PanelBase::OnEnter();
     openBoxAgain = false;

@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::Image> boxImage;
     std::array<std::string, 2> boxSprite = {"BoxAgain_LevelBox", "BoxAgain_StarBox"};
 
+    // Opens the offer (the stack manager's "BoxAgain" child) when it is due.
+    static void OpenIfDue();
+
     void OnEnter() override;
     // The watch button: closes the offer and asks for the video.
     void WatchVideo();

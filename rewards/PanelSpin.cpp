@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/BottomAds.h"
 #include "economy/PanelBonusGet.h"
 #include "economy/SystemPorting.h"
 #include "engine/anim/Animator.h"
@@ -95,7 +96,7 @@ void PanelSpin::OnEnter() {
 }
 
 void PanelSpin::OnExit() {
-    // TODO(BottomAds): BottomAds::Init() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Init();
     PlayExitSound();
     engine::GameObject* self = gameObject();
     engine::Ref<engine::GameObject> selfRef = self;

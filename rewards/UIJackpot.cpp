@@ -5,6 +5,7 @@
 
 #include "boosters/BoosterModel.h"
 #include "boosters/BoosterType.h"
+#include "economy/BottomAds.h"
 #include "economy/LivesModel.h"
 #include "economy/SystemPorting.h"
 #include "engine/anim/Animator.h"
@@ -75,7 +76,7 @@ void UIJackpot::OnDestroy() {
 
 void UIJackpot::OnEnter() {
     UIBasePanel::OnEnter();
-    // TODO(BottomAds): BottomAds::Show() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Show();
     for (std::size_t i = 0; i < Bonuses.size(); ++i) {
         const int t = i <= kJackpotSlot ? static_cast<int>(i) + 1 : 5 - static_cast<int>(i % 5);
         if (Bonus* slot = Bonuses[i]) slot->Init(static_cast<BonusType>(t));
@@ -95,7 +96,7 @@ void UIJackpot::OnExit() {
     UIBasePanel::OnExit();
     if (listeningToType_) Model().OnChnageJackpotType.Remove(jackpotTypeToken_);
     listeningToType_ = false;
-    // TODO(BottomAds): BottomAds::Hide() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Hide();
 }
 
 void UIJackpot::BtnCropState() {

@@ -25,8 +25,8 @@ struct Signature {
 };
 
 // The static methods of the Android class and their arguments.
-const std::array<Signature, 7>& Methods() {
-    static const std::array<Signature, 7> methods{{
+const std::array<Signature, 8>& Methods() {
+    static const std::array<Signature, 8> methods{{
         {"saveParam", {ArgKind::Int}},
         {"sendStatistics", {ArgKind::Text}},
         {"onReward", {ArgKind::Text, ArgKind::Int}},
@@ -34,6 +34,8 @@ const std::array<Signature, 7>& Methods() {
         {"onExchange", {ArgKind::Text, ArgKind::Int}},
         {"onEvent", {ArgKind::Text}},
         {"setCurrentLevel", {ArgKind::Int}},
+        // Opens a link with the device; the game passes only store links.
+        {"openURL", {ArgKind::Text}},
     }};
     return methods;
 }
@@ -55,6 +57,12 @@ bool DesktopAndroidSide::Call(const std::string& method, const std::vector<Andro
     if (!found || !Matches(*found, args)) {
         Log::Warning(kTag, std::string(kGameClass) + " has no method " + line);
         return false;
+    }
+    if (method == "openURL") {
+        // No store app here: the link is recorded and logged, never handed to a shell or browser.
+        openedLinks_.push_back(std::get<std::string>(args[0]));
+        Log::Info(kTag, "a phone would open " + line);
+        return true;
     }
     Log::Debug(kTag, line);
     if (method == "saveParam") AnswerCommand(std::get<int>(args[0]));

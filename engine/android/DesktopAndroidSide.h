@@ -3,6 +3,9 @@
 // against the calls the Android class offers, and answers as a phone would, per its behaviour: where
 // a phone would answer later (a video watched, a purchase delivered, a share completed) it sends
 // that message, which the game receives on the next frame.
+#include <string>
+#include <vector>
+
 #include "engine/android/AndroidSide.h"
 #include "engine/android/DesktopAndroidBehaviour.h"
 
@@ -23,6 +26,9 @@ public:
     // are ready.
     void AnnounceStatus();
 
+    // Links asked for with "openURL", in order.
+    const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+
     const DesktopAndroidBehaviour& behaviour() const { return behaviour_; }
     void SetBehaviour(DesktopAndroidBehaviour b) { behaviour_ = b; }
 
@@ -30,6 +36,7 @@ private:
     void AnswerCommand(int code);
 
     DesktopAndroidBehaviour behaviour_;
+    std::vector<std::string> openedLinks_;
 };
 
 }  // namespace engine

@@ -44,6 +44,10 @@ public:
 
     void Step(float dt);
 
+    // The game asks to end the application (a quit control); the app leaves its loop after the frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Clocks. time() is game time (scaled); unscaledTime() ignores the time scale.
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
@@ -78,6 +82,7 @@ private:
     double time_ = 0;
     double unscaledTime_ = 0;
     float deltaTime_ = 0;
+    bool quitRequested_ = false;
     float unscaledDeltaTime_ = 0;
     float timeScale_ = 1;
     uint64_t frameCount_ = 0;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -247,7 +248,8 @@ ImageFile ImageFile::InDataFolder() {
     return ImageFile(DeviceInfo::Default().DataFolder());
 }
 
-std::optional<Texture> ImageFile::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<Texture> ImageFile::Decode(std::span<const std::uint8_t> bytes, std::string* error, int maxSide) {
+    const auto side = static_cast<std::uint32_t>(std::clamp(maxSide, 1, MaxSide));
     if (bytes.empty() || bytes.size() > MaxFileBytes) {
         Fail(error, "picture data of " + std::to_string(bytes.size()) + " bytes");
         return std::nullopt;
@@ -269,8 +271,7 @@ std::optional<Texture> ImageFile::Decode(std::span<const std::uint8_t> bytes, st
         Fail(error, std::string("damaged ") + (png ? "PNG" : "JPEG") + " header");
         return std::nullopt;
     }
-    if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(MaxSide) ||
-        height > static_cast<std::uint32_t>(MaxSide)) {
+    if (width == 0 || height == 0 || width > side || height > side) {
         Fail(error, "picture size " + std::to_string(width) + "x" + std::to_string(height) +
                         " is empty or too large");
         return std::nullopt;

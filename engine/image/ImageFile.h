@@ -29,9 +29,10 @@ public:
     // Rooted at DeviceInfo::Default().DataFolder() as it is at the call.
     static ImageFile InDataFolder();
 
-    // PNG or JPEG by content (not by name); anything else, damaged data or a picture above MaxSide
-    // on a side is an error.
-    static std::optional<Texture> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // PNG or JPEG by content (not by name); anything else, damaged data or a picture above maxSide
+    // (at most MaxSide) on a side is an error, found from the header before the pixels are decoded.
+    static std::optional<Texture> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                                         int maxSide = MaxSide);
     static std::optional<Bytes> EncodePng(const Texture& image, std::string* error = nullptr);
     // Quality 1 to 100; the alpha channel is dropped (JPEG has none).
     static std::optional<Bytes> EncodeJpeg(const Texture& image, int quality = 90,

@@ -1,5 +1,6 @@
 #include "foundation/layouts/PanelLayouts.h"
 
+#include "economy/layouts/PromoLayouts.h"
 #include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 
@@ -106,6 +107,7 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     BindRow(button("ShareButton", "Share", {150, -50}, [p] { p->OnButtonShareTaped(); }), 13);
     p->adsButton = button("AdsButton", "No Ads", {0, -200}, [p] { p->ShowCloseAdsPanel(); });
     BindTexts(p->adsButton, kNoAdsLabel);
+    PromoLayouts::BuildMoreAdCountTip(scene, body, {235, -200});
     BindRow(button("ExitButton", "Exit", {-150, -350}, [p] { p->OnButtonExitTaped(); }), 184);
     p->buttonResume = button("ResumeButton", "Resume", {150, -350}, [p] { p->Resume(); });
     BindTexts(p->buttonResume, kResumeLabel);

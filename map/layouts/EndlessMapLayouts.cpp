@@ -196,6 +196,15 @@ GameObject* BuildMap(Scene& scene, GameObject* parent) {
         });
     if (auto* label = home->gameObject()->GetComponentInChildren<engine::Text>(true))
         label->gameObject()->AddComponent<MultiLanguage>(kHomeRow);
+    // The star bonus: its box with the counter of collected stars.
+    engine::Button* stars = LayoutKit::MakeButton(scene, root, "StarBonusButton", "", {120, 110}, {285, 455},
+                                                  map, [map] { map->OpenStarBonus(); });
+    stars->GetComponent<engine::Image>()->SetSprite("StarBonusBox");
+    stars->GetComponent<engine::Image>()->SetColor({0.95f, 0.75f, 0.3f, 1});
+    map->starBonusIcon = stars->gameObject();
+    map->starBonusText =
+        LayoutKit::Label(scene, stars->gameObject(), "Count", "0/20", 28, {120, 40}, {0, -40});
+    map->starBonusText->gameObject()->AddComponent<engine::Outline>();
     // The farm icon, at the top right: its tap takes the player to the level screen's farm tab.
     FarmLayouts::BuildFeedIcon(scene, root, {290, 570}, [] {
         if (SceneManager* scenes = SceneManager::instance) scenes->GotoMenu();
@@ -244,7 +253,11 @@ Vector2 EndlessMapLayouts::LevelPosition(int level) {
 
 void EndlessMapLayouts::Register() {
     engine::SkeletonData box;
-    box.AddAnimation("close", 1.0f).AddAnimation("oppen2", 1.0f).AddAnimation("oppen4", 1.0f);
+    box.AddAnimation("close", 1.0f)
+        .AddAnimation("oppen1", 1.7f)
+        .AddAnimation("oppen2", 1.0f)
+        .AddAnimation("oppen3", 1.7f)
+        .AddAnimation("oppen4", 1.0f);
     engine::SkeletonData::Register(LevelBox::kSkeletonName, std::move(box));
     Scene::RegisterLayout(UIMap::kLayoutName, BuildMap);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/AdManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "foundation/BoardTouch.h"
@@ -25,14 +26,14 @@ protected:
         DataManager::ResetDataInitializeGuard();
         BoardTouch::canTouch = true;
         StartGamePanel::tryGotoGameScene = nullptr;
-        UI_MainSceneAni::showBottomAds = nullptr;
+        AdManager::ResetRun();
         game = std::make_unique<testsupport::GameHarness>();
     }
 
     void TearDown() override {
         game.reset();
         StartGamePanel::tryGotoGameScene = nullptr;
-        UI_MainSceneAni::showBottomAds = nullptr;
+        AdManager::ResetRun();
         DataManager::ResetDataInitializeGuard();
     }
 

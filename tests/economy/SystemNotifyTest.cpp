@@ -173,16 +173,22 @@ TEST_F(SystemNotifyTest, OnlyExactlyOneOpensTheOfferWall) {
     }
 }
 
-TEST_F(SystemNotifyTest, EveryCompletedSharePaysThirtyCoinsThroughTheRewardPanel) {
-    for (int share = 1; share <= 2; ++share) {
-        Message("NotifyShareCompleted", "whatever");
-        EXPECT_EQ(DataManager::GetGoldCount(), 30 * share);
-        EXPECT_TRUE(PanelInFront(PanelType::BonusGet));
-        EXPECT_EQ(PanelBonusGet::normalBonus, (BonusVector{30}));
-        EXPECT_EQ(store().GetInt("ShareGold"), 1);
-        EXPECT_EQ(store().GetInt("ShareGoldAfter", -1), 0);
-        harness.Advance(3);  // the coins-only card closes itself
-    }
+// A completed paid share pays 30 coins through the reward panel, once: the share type then pays nothing
+// until a paid share is offered again.
+TEST_F(SystemNotifyTest, ACompletedPaidSharePaysThirtyCoinsOnce) {
+    SystemNotify::shareBonusType = 0;
+    Message("NotifyShareCompleted", "whatever");
+    EXPECT_EQ(DataManager::GetGoldCount(), 30);
+    EXPECT_TRUE(PanelInFront(PanelType::BonusGet));
+    EXPECT_EQ(PanelBonusGet::normalBonus, (BonusVector{30}));
+    EXPECT_EQ(store().GetInt("ShareGold"), 1);
+    EXPECT_EQ(store().GetInt("ShareGoldAfter", -1), 0);
+    EXPECT_NE(SystemNotify::shareBonusType, 0);
+    harness.Advance(3);  // the coins-only card closes itself
+    Message("NotifyShareCompleted", "whatever");
+    EXPECT_EQ(DataManager::GetGoldCount(), 30);
+    EXPECT_EQ(Top(), nullptr);
+    SystemNotify::shareBonusType = 0;
 }
 
 TEST_F(SystemNotifyTest, OfferWallCoinsOpenTheRewardPanelAndABadTextOrNoCoinsDoesNothing) {
@@ -391,11 +397,11 @@ TEST_F(SystemNotifyTest, ADoubledBoxRewardFliesItsCoinsInOneByOneThenGrantsTheRe
     EXPECT_EQ(FlyingCoins(), std::make_pair(count, 5)) << "five shown at once";
     harness.Advance(0.21);
     EXPECT_EQ(FlyingCoins(), std::make_pair(count, 6)) << "then one more each 0.2 s";
-    // Coin k lands k x 0.2 + 1.2 s after the burst began.
-    harness.Advance(0.98);
-    EXPECT_EQ(DataManager::GetGoldCount(), 0);
-    harness.Advance(0.03);
-    EXPECT_EQ(DataManager::GetGoldCount(), split[0]);
+    // The whole amount is saved before the coins fly; coin k lands k x 0.2 + 1.2 s after the burst
+    // began and only sounds.
+    EXPECT_EQ(DataManager::GetGoldCount(), row[0]);
+    harness.Advance(1.01);
+    EXPECT_EQ(DataManager::GetGoldCount(), row[0]);
     EXPECT_EQ(Top(), nullptr);
     harness.Advance(static_cast<double>(split.size()) * 0.2 + 0.1);
     EXPECT_EQ(DataManager::GetGoldCount(), row[0]);
@@ -409,8 +415,9 @@ TEST_F(SystemNotifyTest, AfterTheBurstTheRewardPanelGrantsTheRestOnly) {
     LivesModel::Instance().SetCurrentLives(1);
     PanelBonusGet::normalBonus = {20, 1, 2};
     notify->StartSequence(notify->GetBonus());
+    EXPECT_EQ(DataManager::GetGoldCount(), 20) << "saved before the coins fly";
     harness.Advance(10 * 0.2 + 0.9);  // ten coins worth 2: the burst ends at 3 s
-    EXPECT_EQ(DataManager::GetGoldCount(), 18);
+    EXPECT_EQ(DataManager::GetGoldCount(), 20);
     EXPECT_EQ(Top(), nullptr);
     harness.Advance(0.2);
     EXPECT_EQ(DataManager::GetGoldCount(), 20);

@@ -118,8 +118,14 @@ TEST_F(AndroidSideTest, DesktopStandInDefaultsToAPhoneWithoutStoreOrAds) {
         {"saveParam", {std::string("8")}, false},  // wrong argument type
         {"onReward", {std::string("coin")}, false},
         {"openStore", {}, false},
+        {"openURL", {std::string("market://details?id=com.marbleowl.foxtrails")}, true},
+        {"openURL", {std::string("a"), std::string("b")}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(side->Call(c.method, c.args), c.accepted) << c.method;
+    // No store app here: the link is kept and logged, nothing else is run.
+    EXPECT_EQ(static_cast<DesktopAndroidSide*>(side)->openedLinks(),
+              (std::vector<std::string>{"market://details?id=com.marbleowl.foxtrails"}));
+    EXPECT_TRUE(Logged("a phone would open openURL(\"market://details?id=com.marbleowl.foxtrails\")"));
     EXPECT_TRUE(Logged("saveParam(8)"));
     EXPECT_TRUE(Logged("onReward(\"coin\", 5)"));
     EXPECT_TRUE(Logged("no method openStore()"));

@@ -127,6 +127,14 @@ TEST_F(ImageFileTest, BadDataDoesNotDecode) {
     EXPECT_FALSE(ImageFile::EncodePng(Texture{0, 0, {}, {}}));
     EXPECT_FALSE(ImageFile::EncodePng(Texture{2, 2, Bytes(15), {}}));
 
+    // A caller's own cap on the side is checked from the header too; the default is MaxSide.
+    const Bytes wide = *ImageFile::EncodePng(Gradient(300, 2, false));
+    std::string capped;
+    EXPECT_FALSE(ImageFile::Decode(wide, &capped, 299));
+    EXPECT_NE(capped.find("300x2"), std::string::npos) << capped;
+    EXPECT_TRUE(ImageFile::Decode(wide, nullptr, 300));
+    EXPECT_TRUE(ImageFile::Decode(wide));
+
     files.WriteBytes("junk.png", garbage);
     std::string error;
     EXPECT_FALSE(files.Read("junk.png", &error));

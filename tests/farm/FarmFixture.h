@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "composition/GameScene.h"
+#include "economy/AdManager.h"
 #include "economy/CardGold.h"
 #include "economy/LivesModel.h"
 #include "economy/SystemNotify.h"
@@ -54,7 +55,7 @@ protected:
         DataManager::isTest = false;
         BoardTouch::canTouch = true;
         StartGamePanel::tryGotoGameScene = nullptr;
-        UI_MainSceneAni::showBottomAds = nullptr;
+        AdManager::ResetRun();
         Menu::nextAction = LevelNextAction::NoAction;
         FeedController::unlockAnimalLevelValue = FeedController::kUnlockAnimalLevels;
         PanelAnimal::animalType = 0;

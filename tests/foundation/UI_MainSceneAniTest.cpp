@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "economy/BottomAds.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Loop.h"
+#include "engine/store/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,9 +16,14 @@ namespace {
 class UI_MainSceneAniTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UI_MainSceneAni::showBottomAds = [this] { ++bannerRequests; };
+        // Enough open levels for the bottom bar to come in when asked.
+        engine::Preferences::Store().SetInt("open_level_count", 3);
         loop = std::make_unique<engine::Loop>();
         engine::Scene& scene = loop->scene();
+        engine::GameObject* barObject = scene.CreateObject("BottomAds");
+        barAnimator = barObject->AddComponent<engine::Animator>();
+        bar = barObject->AddComponent<BottomAds>();
+        bar->animator = barAnimator;
         screen = scene.CreateObject("Screen");
         screen->AddComponent<engine::RectTransform>()->StretchOverParent();
         screen->SetActive(false);
@@ -29,7 +37,7 @@ protected:
     }
     void TearDown() override {
         loop.reset();
-        UI_MainSceneAni::showBottomAds = nullptr;
+        engine::Preferences::Store().DeleteKey("open_level_count");
     }
 
     void Run(double seconds) {
@@ -44,7 +52,10 @@ protected:
     engine::GameObject* screen = nullptr;
     engine::GameObject* logo = nullptr;
     engine::GameObject* button = nullptr;
-    int bannerRequests = 0;
+    BottomAds* bar = nullptr;
+    engine::Animator* barAnimator = nullptr;
+    // 1 once the bar was asked in; the bar rests at 0 otherwise.
+    int BarStatus() const { return barAnimator->GetInteger(BottomAds::kStatus); }
 };
 
 TEST_F(UI_MainSceneAniTest, TheLogoDropsAndBobsAndTheButtonPopsInThenWobbles) {
@@ -91,18 +102,21 @@ TEST_F(UI_MainSceneAniTest, ThePlayButtonPopsInAfter0_8sAndWobblesEvery3s) {
 TEST_F(UI_MainSceneAniTest, TheBannerIsAskedFor0_3sAfterEachShowing) {
     screen->SetActive(true);
     Run(0.28);
-    EXPECT_EQ(bannerRequests, 0);
+    EXPECT_EQ(BarStatus(), 0);
     Run(0.04);
-    EXPECT_EQ(bannerRequests, 1);
+    EXPECT_EQ(BarStatus(), 1);
 
     // Shown again: the whole entry starts over.
     Run(2);
+    bar->Init();
     screen->SetActive(false);
     screen->SetActive(true);
     EXPECT_FLOAT_EQ(LogoAt().y, 500);
     EXPECT_FALSE(button->activeSelf());
-    Run(0.32);
-    EXPECT_EQ(bannerRequests, 2);
+    Run(0.28);
+    EXPECT_EQ(BarStatus(), 0);
+    Run(0.04);
+    EXPECT_EQ(BarStatus(), 1);
     Run(0.5);
     EXPECT_TRUE(button->activeSelf());
 }
@@ -112,7 +126,7 @@ TEST_F(UI_MainSceneAniTest, HiddenWithin0_3sItAsksForNoBanner) {
     Run(0.2);
     screen->SetActive(false);
     Run(1);
-    EXPECT_EQ(bannerRequests, 0);
+    EXPECT_EQ(BarStatus(), 0);
     // Nor does the pop-in go on while hidden.
     EXPECT_FALSE(button->activeSelf());
 }

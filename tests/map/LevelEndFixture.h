@@ -12,6 +12,7 @@
 #include "board/EncryptData.h"
 #include "board/GameManager.h"
 #include "board/LevelLoader.h"
+#include "economy/AdManager.h"
 #include "economy/CardGold.h"
 #include "economy/LivesModel.h"
 #include "engine/android/RecordingAndroidSide.h"
@@ -41,7 +42,7 @@ protected:
         DataManager::ResetDataInitializeGuard();
         BoardTouch::canTouch = true;
         StartGamePanel::tryGotoGameScene = nullptr;
-        UI_MainSceneAni::showBottomAds = nullptr;
+        AdManager::ResetRun();
         Menu::nextAction = LevelNextAction::NoAction;
         DataManager::isEndGame = false;
         PanelContinue::count = 0;
@@ -66,7 +67,7 @@ protected:
         LivesModel::ResetInstance();
         TimeManager::hasStart = false;
         StartGamePanel::tryGotoGameScene = nullptr;
-        UI_MainSceneAni::showBottomAds = nullptr;
+        AdManager::ResetRun();
         Menu::nextAction = LevelNextAction::NoAction;
     }
 

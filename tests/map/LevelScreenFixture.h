@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/AdManager.h"
 #include "economy/LivesModel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiEvents.h"
@@ -62,7 +63,7 @@ protected:
         DataManager::mapData.clear();
         BoardTouch::canTouch = true;
         StartGamePanel::tryGotoGameScene = nullptr;
-        UI_MainSceneAni::showBottomAds = nullptr;
+        AdManager::ResetRun();
         Menu::nextAction = LevelNextAction::NoAction;
         PanelLevel::isUseLevelTool = {};
         PanelLevel::SetHttpClient(nullptr);

@@ -5,7 +5,10 @@
 #include "economy/SystemNotify.h"
 #include "economy/VideoBonusType.h"
 #include "engine/ui/Button.h"
+#include "farm/FeedController.h"
 #include "map/Menu.h"
+#include "rewards/PanelBoxBonus.h"
+#include "rewards/PanelBoxBonusPanel.h"
 #include "tests/map/MapFixture.h"
 
 namespace {
@@ -66,6 +69,7 @@ TEST_F(LevelBoxTest, TheWaitFollowsTheDeviceClock) {
     const int coins = DataManager::GetGoldCount();
     EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::Opened);
     EXPECT_EQ(DataManager::GetGoldCount(), coins);
+    LevelBox::OpenCurrentBox();
     game->ReopenStore();
     EXPECT_TRUE(DataManager::GetLevelBoxCollected(0));
     EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::NoBox);
@@ -84,10 +88,11 @@ TEST_F(LevelBoxTest, SkippingForCoins) {
     EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::Opened);
     EXPECT_EQ(DataManager::GetGoldCount(), 50 - 25);
     EXPECT_EQ(LevelBox::TimeLeft(), 0);
+    // A quit before Claim: the box stays current and free, and skipping again costs nothing.
     game->ReopenStore();
-    EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::NoBox);
+    EXPECT_FALSE(DataManager::GetLevelBoxCollected(0));
+    EXPECT_EQ(LevelBox::SkipByCoins(), LevelBox::SkipResult::Opened);
     EXPECT_EQ(DataManager::GetGoldCount(), 25);
-    EXPECT_TRUE(Box(0).IsOpenedLook());
 }
 
 // Each watched video takes 30 minutes off; two make a 60-minute box free, and a third leaves it at 0.
@@ -160,6 +165,76 @@ TEST_F(LevelBoxTest, TheOpenAgainVideoPaysTheBoxsSecondReward) {
         game->Advance(6);
         EXPECT_EQ(DataManager::GetGoldCount() - before, coins) << index;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A box from its wait to Claim in its panel: the countdown, the free box, the opening, and the reward
+// saved only at Claim, all at once, before its coins fly.
+TEST_F(LevelBoxTest, ABoxFromItsWaitToClaim) {
+    StartFirstBox();
+    Box(0).ShowBoxPanel();
+    auto* panel = dynamic_cast<PanelBoxBonus*>(PanelManager::instance->TopPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->timeText->text(), "01:00:00");
+    EXPECT_EQ(panel->priceText->text(), "30");
+    EXPECT_EQ(panel->videoText->text(), "30M");
+    game->MoveClock(3600);
+    game->Advance(1.05);
+    EXPECT_TRUE(panel->freeGo->activeSelf());
+    EXPECT_FALSE(panel->timeGo->activeSelf());
+    const int coins = DataManager::GetGoldCount();
+    panel->ButtonGold();
+    game->Advance(1.0);
+    // Closed in the middle of the opening: nothing paid, the box still there to open.
+    panel->ExitPanel();
+    game->Advance(0.5);
+    game->ReopenStore();
+    EXPECT_FALSE(DataManager::GetLevelBoxCollected(0));
+    EXPECT_EQ(DataManager::GetGoldCount(), coins);
+
+    Box(0).ShowBoxPanel();
+    panel->ButtonGold();
+    game->Advance(2.2);
+    EXPECT_TRUE(panel->claimButton->activeSelf());
+    EXPECT_TRUE(panel->bonusSlot[0]->activeSelf());
+    EXPECT_EQ(panel->bonusText[0]->text(), "x120");
+    panel->Claim();
+    EXPECT_TRUE(DataManager::GetLevelBoxCollected(0));
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 120);
+    game->ReopenStore();
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 120);
+    game->Advance(5);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 120);
+    EXPECT_TRUE(Box(0).IsOpenedLook());
+    Box(0).ShowBoxPanel();
+    EXPECT_EQ(TopStackPanel(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed reward panel pays as it opens, closes itself, and closes only itself.
+TEST_F(LevelBoxTest, TheFixedRewardPanelPaysAtOnceAndClosesOnlyItself) {
+    QuietArrival();
+    OpenMap(12);
+    FeedController::bonus.clear();
+    PanelManager::instance->EnterPanel(PanelType::BoxInfo);
+    const int coins = DataManager::GetGoldCount();
+    PanelManager::instance->EnterPanel(std::string("BoxBonusPanel"));
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
+    ASSERT_EQ(FeedController::bonus.size(), 1);
+    EXPECT_EQ(FeedController::bonus[0], 1);
+    game->ReopenStore();
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
+    game->Advance(5);
+    EXPECT_EQ(TopStackPanel(), "BoxInfo");
+    EXPECT_EQ(store().GetInt(PanelBoxBonusPanel::kFeedTipKey), 1);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
+    FeedController::bonus.clear();
 }
 
 }  // namespace
