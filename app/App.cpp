@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +43,21 @@
 #include "map/UIMap.h"
 
 namespace {
+
+// The desktop exit dialog's texts, in the text table's column order; its title is the table's "Exit".
+constexpr int kExitRow = 184;
+const std::array<const char*, 20> kQuitQuestion = {
+    "Leave the game?",          "¿Salir del juego?",        "Sair do jogo?",           "هل تريد مغادرة اللعبة؟",
+    "Quitter le jeu ?",         "ゲームを終了しますか？",   "Spiel verlassen?",        "게임을 종료할까요?",
+    "要離開遊戲嗎？",           "क्या खेल छोड़ना है?",        "Выйти из игры?",          "Uscire dal gioco?",
+    "Keluar dari permainan?",   "Oyundan çıkılsın mı?",     "Het spel verlaten?",      "Lämna spelet?",
+    "Ieși din joc?",            "Opuścić grę?",             "Έξοδος από το παιχνίδι;", "Kilépsz a játékból?"};
+const std::array<const char*, 20> kYesAnswer = {"Yes", "Sí",  "Sim",  "نعم", "Oui", "はい", "Ja",   "예",  "是",
+                                                "हाँ", "Да",  "Sì",   "Ya",  "Evet", "Ja", "Ja",   "Da",  "Tak",
+                                                "Ναι", "Igen"};
+const std::array<const char*, 20> kNoAnswer = {"No",  "No",  "Não", "لا",  "Non", "いいえ", "Nein", "아니요",
+                                               "否",  "नहीं", "Нет", "No",  "Tidak", "Hayır", "Nee", "Nej",
+                                               "Nu",  "Nie", "Όχι", "Nem"};
 
 bool HasDisplay() {
     // SDL may be pointed at another video driver on purpose; then it decides.
@@ -130,9 +146,35 @@ void App::InstallAndroidSide() {
     behaviour.shareSucceeds = settings.GetBool("android.share_succeeds");
     behaviour.offerwallAvailable = settings.GetBool("android.offerwall_available");
     behaviour.offerwallCoins = std::max(0, settings.GetInt("android.offerwall_coins"));
+    // The settings' Exit asks, as the phone's dialog does, and closes the window on yes.
+    behaviour.exitDialog = [this] {
+        if (AskToQuit()) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
     auto side = std::make_unique<engine::DesktopAndroidSide>(behaviour);
     android_ = side.get();
     engine::AndroidSide::SetCurrent(std::move(side));
+}
+
+bool App::AskToQuit() {
+    const int column = MultiLanguage::GetLangageId();
+    const std::string question = kQuitQuestion[static_cast<size_t>(column - 1)];
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, kNoAnswer[static_cast<size_t>(column - 1)]},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, kYesAnswer[static_cast<size_t>(column - 1)]},
+    };
+    const std::string& title = MultiLanguage::GetLanguageStringById(kExitRow);
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_.get(), title.c_str(), question.c_str(),
+                                 2, buttons, nullptr};
+    int answer = 0;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+        engine::Log::Warning("App", std::string("no exit dialog: ") + SDL_GetError());
+        return false;
+    }
+    return answer == 1;
 }
 
 bool App::Open(std::string& error) {

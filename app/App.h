@@ -57,6 +57,8 @@ private:
     void ChooseLanguage();
     // Installs the desktop stand-in for the phone, answering as the settings say.
     void InstallAndroidSide();
+    // The desktop's exit dialog: true when the player confirms leaving.
+    bool AskToQuit();
     void RunFrames();
     void DrawFrame();
     bool SaveScreenshot();

@@ -8,6 +8,7 @@
 #include "board/GameManager.h"
 #include "board/GameUIManager.h"
 #include "board/MapCellCode.h"
+#include "boosters/ComboBonus.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -302,6 +303,9 @@ void GameManager::PickJokerLeft(Card* cardTemp) {
         return;
     }
     Play(SoundName::PickTableCard);
+    // A card to the waste from the left pile counts on the streak bar, as a table pick does.
+    if (ComboBonus* bar = ComboBonus::Instance())
+        bar->AddCombo(cardTemp->cardColor == 0, cardTemp->transform().position());
     engine::Ref<Card> joker = cardTemp;
     auto landed = std::make_shared<bool>(false);
     RecordUnDo([this, joker, landed] { UnDoJokerLeft(joker, *landed); });

@@ -384,6 +384,11 @@ void BuildCombo(Scene& scene, GameObject* canvas, GameUIManager* hub) {
     GameObject* panel = LayoutKit::PictureNode(scene, holder, "ComboPanel", "ui_combo_panel", {200, 96},
                                                {combo->hidePos.x, combo->hidePos.y});
     combo->comboGo = panel;
+    // The counter slides in over the table, so it draws over the cards like the praise words.
+    auto* panelCanvas = panel->AddComponent<engine::Canvas>();
+    panelCanvas->SetOverrideSorting(true);
+    panelCanvas->SetSortingLayerName(GameUIManagerLayout::kOverCardsLayer);
+    panelCanvas->SetSortingOrder(4);
     for (size_t i = 0; i < 2; ++i) {
         GameObject* digit = LayoutKit::PictureNode(scene, panel, "Num" + std::to_string(i), "ui_num_0",
                                                    {48, 64}, {i == 0 ? -24.0f : 24.0f, 0});

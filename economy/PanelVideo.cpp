@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/SystemNotify.h"
 #include "economy/SystemPorting.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
@@ -11,6 +12,13 @@ namespace {
 
 void PlayTap() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
+}
+
+// With no video ready the tap says so, as the lives shop does, instead of doing nothing.
+bool NoVideoReady() {
+    if (SystemNotify::isVideoReady) return false;
+    if (PanelManager* panels = PanelManager::instance) panels->EnterPanel(PanelType::PassVideoNotReady);
+    return true;
 }
 
 }  // namespace
@@ -29,12 +37,14 @@ void PanelVideo::ShowCount() {
 
 void PanelVideo::WatchVideo() {
     PlayTap();
+    if (NoVideoReady()) return;
     Exit();
     SystemPorting::OpenVideoAd();
 }
 
 void PanelVideo::VideoAgain() {
     PlayTap();
+    if (NoVideoReady()) return;
     Exit();
     SystemPorting::OpenVideoAd();
 }

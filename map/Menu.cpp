@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -32,6 +33,7 @@
 #include "localization/MultiLanguage.h"
 #include "rewards/DailyLoginMode.h"
 #include "rewards/PanelSpin.h"
+#include "rewards/StarChestItem.h"
 #include "rewards/StarChestModel.h"
 
 namespace {
@@ -99,8 +101,18 @@ void Menu::OnEnable() {
         const int stars = std::clamp(levels.GetLevelStarCount(lastWon), 0, 3);
         // The chest is credited before anything flies, together with the collected mark, so leaving
         // the screen or the app during the flight loses no star.
-        levels.SetStarCollected(lastWon);
-        for (int i = 0; i < stars; ++i) StarChestModel::Instance().AddOneStar();
+        StarChestModel& chest = StarChestModel::Instance();
+        const int before = chest.GetStarCount();
+        {
+            engine::KeyValueStore::Transaction credit(engine::Preferences::Store());
+            levels.SetStarCollected(lastWon);
+            // The chest item shows each star as it lands, not at its credit.
+            StarChestItem::starsInFlight = stars;
+            for (int i = 0; i < stars; ++i) chest.AddOneStar();
+            // A full chest takes fewer than were won.
+            StarChestItem::starsInFlight = chest.GetStarCount() - before;
+            credit.Commit();
+        }
         flying_ = true;
         StartSequence(StarFly(stars));
     }
@@ -130,6 +142,7 @@ void Menu::OnDisable() {
     // A flight cut short by leaving the screen must not leave touch input off.
     if (flying_) {
         flying_ = false;
+        StarChestItem::starsInFlight = 0;
         if (SceneMngr* scenes = SceneMngr::Instance()) scenes->EnableEventSystem();
     }
     languageChanged_.Reset();
@@ -172,9 +185,14 @@ engine::Sequence Menu::StarFly(int count) {
         const int arrival = static_cast<int>(i) + 1;
         engine::Tweens::Scale(star->transform(), 0.3f, kStarToChest);
         engine::Tweens::LocalMove(star->transform(), LocalPositionOf(end), kStarToChest)
-            .OnComplete([arrival] {
-                // The star was credited when the flight began; its landing only sounds.
+            .OnComplete([arrival, chestItem = engine::Ref<engine::GameObject>(end)] {
+                // Credited when the flight began; the chest counts and shakes as the star lands.
                 PlayEffect("star_chest_collect_" + std::to_string(arrival));
+                StarChestItem* item = chestItem ? chestItem->GetComponent<StarChestItem>() : nullptr;
+                if (item)
+                    item->StarLanded();
+                else if (StarChestItem::starsInFlight > 0)
+                    --StarChestItem::starsInFlight;
             });
         if (auto* image = star->GetComponent<engine::Image>())
             engine::Tweens::Color(*image, {1, 1, 1, 0}, kStarFade).SetDelay(kStarFadeDelay);
@@ -182,6 +200,13 @@ engine::Sequence Menu::StarFly(int count) {
         co_await engine::seconds(kStarInterval);
     }
     co_await engine::seconds(kFlightEndWait);
+    // A star that could not fly has still been credited; the chest shows it now.
+    if (StarChestItem::starsInFlight > 0) {
+        StarChestItem::starsInFlight = 0;
+        if (engine::GameObject* chestItem = transformStarEndPos.Get())
+            if (auto* item = chestItem->GetComponent<StarChestItem>()) item->RefreshContent();
+        RefreshCounters();
+    }
     if (StarChestModel::Instance().GetStarCount() < StarChestModel::MAX_STARS) DoNextAction();
     flying_ = false;
     if (SceneMngr* scenes = SceneMngr::Instance()) scenes->EnableEventSystem();
@@ -251,7 +276,7 @@ void Menu::RefreshContent() {
 void Menu::RefreshCounters() {
     if (engine::Text* text = textCoins) text->SetText(std::to_string(DataManager::GetGoldCount()));
     if (engine::Text* text = textChestStars)
-        text->SetText(std::to_string(StarChestModel::Instance().GetStarCount()) + "/" +
+        text->SetText(std::to_string(StarChestItem::ShownStars()) + "/" +
                       std::to_string(StarChestModel::MAX_STARS));
 }
 

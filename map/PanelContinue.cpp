@@ -104,7 +104,9 @@ void PanelContinue::OnEnter() {
     Show(add5Price, owned <= 0);
     if (engine::Text* label = add5Count) {
         label->gameObject()->SetActive(owned > 0);
-        label->SetText("Free x" + std::to_string(owned));
+        // "Free" in the player's language, then the count.
+        label->SetText(MultiLanguage::GetLanguageStringById(kFreeRow) + " x" + std::to_string(owned));
+        MultiLanguage::SetFont(label);
     }
 
     Play(SoundName::PanelEnter);

@@ -27,6 +27,7 @@ public:
     static constexpr int kAdd5CardsIndex = 2;
     static constexpr int kDailyVideoLimit = 15;
     static constexpr int kTextNextFreeSpin = 38;
+    static constexpr int kFreeRow = 19;
 
     // Set in the layout.
     engine::Ref<engine::GameObject> objAddByVideo;

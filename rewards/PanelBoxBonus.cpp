@@ -6,6 +6,7 @@
 
 #include "economy/PanelBonusGet.h"
 #include "economy/SystemNotify.h"
+#include "economy/BottomAds.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/DataManager.h"
 #include "foundation/PanelManager.h"
@@ -30,7 +31,7 @@ void Play(engine::SkeletonAnimation* animation, const char* name, bool loop) {
 
 void PanelBoxBonus::OnEnter() {
     PanelBase::OnEnter();
-    // TODO(BottomAds): BottomAds::Hide() once the promotion banner exists.
+    if (BottomAds* bar = BottomAds::Instance()) bar->Hide();
     opening_ = false;
     ShowTime();
     InvokeRepeating("ShowTime", 1, 1, [this] { ShowTime(); });

@@ -36,9 +36,19 @@ void StarChestItem::OnDestroy() {
     starChanged_.Reset();
 }
 
+int StarChestItem::ShownStars() {
+    const int stars = StarChestModel::Instance().GetStarCount() - starsInFlight;
+    return stars < 0 ? 0 : stars;
+}
+
+void StarChestItem::StarLanded() {
+    if (starsInFlight > 0) --starsInFlight;
+    Celebrate();
+}
+
 void StarChestItem::RefreshContent() {
     StarChestModel& model = StarChestModel::Instance();
-    const int stars = model.GetStarCount();
+    const int stars = ShownStars();
     const int max = StarChestModel::MAX_STARS;
     if (engine::Text* text = textCurrentMaxStars)
         text->SetText(std::to_string(stars) + "/" + std::to_string(max));
@@ -66,6 +76,12 @@ void StarChestItem::RefreshContent() {
 }
 
 void StarChestItem::StarCountChanged() {
+    // A star credited before its flight celebrates at its landing.
+    if (starsInFlight > 0) return;
+    Celebrate();
+}
+
+void StarChestItem::Celebrate() {
     engine::Transform& t = transform();
     if (positionBackUp == engine::Vector3::Zero()) positionBackUp = t.localPosition();
     // Back to the resting place first, so that shakes never add up: a shake still running would carry

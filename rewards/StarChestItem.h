@@ -37,6 +37,13 @@ public:
     void RefreshContent();
     // One arriving star.
     void StarCountChanged();
+    // Stars already credited to the chest that are still flying to it: the count, the bar and the shake
+    // wait for each to land (StarLanded), while the credit itself is saved before the flight.
+    static inline int starsInFlight = 0;
+    // One flying star has reached the chest: it counts and shakes now.
+    void StarLanded();
+    // The stars the item shows: those saved, less those still on their way.
+    static int ShownStars();
     void OnButtonChestOpenTaped();
     void OnButtonChestInfoTaped();
 
@@ -46,6 +53,8 @@ public:
 
 private:
     void MakeEffect(const char* layout, engine::GameObject* parent, bool unitScale);
+    // The shake, the effects and the redraw of a star's arrival.
+    void Celebrate();
 
     engine::Subscription chestChanged_;
     engine::Subscription starChanged_;

@@ -1,7 +1,9 @@
 #include "boosters/layouts/BoosterLayouts.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "board/GameUIManager.h"
 #include "boosters/ButtonPressEvents.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/PanelType.h"
 #include "foundation/layouts/LayoutKit.h"
+#include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 
 using engine::Color;
@@ -49,15 +52,94 @@ constexpr int kClaimRow = 97;
 constexpr int kFreeBoosterRow = 178;
 
 // What each booster does, for the shop and the info panel.
-constexpr std::array<const char*, 7> kDescriptions = {
-    "Lays a joker on the open card: any card fits on it.",
-    "Strikes away one uncovered card of your choice.",
-    "Adds five cards to the stock.",
-    "Turns every card on the table face up.",
-    "Shows the next card of the stock.",
-    "Strips every blocker from the table.",
-    "Collects the last five cards of the table.",
-};
+constexpr int kOkRow = 83;
+// What each booster does, in the table's column order (the table has no rows for these).
+const std::array<std::vector<std::string>, 7> kDescriptions = {{
+    {"Lays a joker on the open card: any card fits on it.",
+     "Pone un comodín sobre la carta abierta: cualquier carta encaja.",
+     "Coloca um curinga na carta aberta: qualquer carta serve.",
+     "يضع جوكر على البطاقة المكشوفة: أي بطاقة تناسبه.",
+     "Pose un joker sur la carte ouverte : toute carte s'y pose.",
+     "表のカードにジョーカーを置きます。どのカードも重ねられます。",
+     "Legt einen Joker auf die offene Karte: jede Karte passt darauf.",
+     "펼친 카드 위에 조커를 놓습니다. 어떤 카드든 올릴 수 있어요.",
+     "在翻開的牌上放一張百搭牌：任何牌都能接上。",
+     "खुले कार्ड पर जोकर रखता है: कोई भी कार्ड उस पर आ सकता है।",
+     "Кладёт джокер на открытую карту: к нему подходит любая карта.",
+     "Mette un jolly sulla carta scoperta: ogni carta ci sta sopra.",
+     "Menaruh joker di kartu terbuka: kartu apa pun cocok.",
+     "Açık kartın üstüne joker koyar: her kart üstüne uyar.",
+     "Legt een joker op de open kaart: elke kaart past erop.",
+     "Lägger en joker på det öppna kortet: alla kort passar.",
+     "Pune un joker pe cartea deschisă: orice carte se potrivește.",
+     "Kładzie jokera na odkrytej karcie: pasuje do niej każda karta.",
+     "Βάζει έναν τζόκερ στην ανοιχτή κάρτα: κάθε κάρτα ταιριάζει.",
+     "Jokert tesz a nyitott lapra: bármelyik lap ráillik."},
+    {"Strikes away one uncovered card of your choice.",
+     "Elimina una carta descubierta que elijas.",
+     "Remove uma carta descoberta à sua escolha.",
+     "يزيل بطاقة مكشوفة من اختيارك.",
+     "Retire une carte découverte de votre choix.",
+     "好きな表向きのカードを1枚取り除きます。",
+     "Schlägt eine freie Karte deiner Wahl weg.",
+     "원하는 펼친 카드 한 장을 없앱니다.",
+     "擊走一張你選擇的未被覆蓋的牌。",
+     "अपनी पसंद का एक खुला कार्ड हटा देता है।",
+     "Убирает одну открытую карту на ваш выбор.",
+     "Toglie una carta scoperta a tua scelta.",
+     "Menghapus satu kartu terbuka pilihanmu.",
+     "Seçtiğin açık bir kartı kaldırır.",
+     "Slaat een vrije kaart naar keuze weg.",
+     "Slår bort ett fritt kort som du väljer.",
+     "Înlătură o carte descoperită aleasă de tine.",
+     "Zbija jedną odkrytą kartę według twojego wyboru.",
+     "Αφαιρεί μια ακάλυπτη κάρτα της επιλογής σου.",
+     "Eltávolít egy általad választott szabad lapot."},
+    {"Adds five cards to the stock.", "Añade cinco cartas al mazo.", "Adiciona cinco cartas ao monte.",
+     "يضيف خمس بطاقات إلى الرزمة.", "Ajoute cinq cartes à la pioche.", "山札にカードを5枚追加します。",
+     "Legt fünf Karten in den Stapel.", "덱에 카드 다섯 장을 추가합니다.", "在牌堆中加入五張牌。",
+     "गड्डी में पाँच कार्ड जोड़ता है।", "Добавляет пять карт в колоду.", "Aggiunge cinque carte al mazzo.",
+     "Menambah lima kartu ke tumpukan.", "Desteye beş kart ekler.", "Voegt vijf kaarten aan de stapel toe.",
+     "Lägger fem kort i leken.", "Adaugă cinci cărți în pachet.", "Dodaje pięć kart do talii.",
+     "Προσθέτει πέντε κάρτες στην τράπουλα.", "Öt lapot tesz a pakliba."},
+    {"Turns every card on the table face up.", "Da la vuelta a todas las cartas de la mesa.",
+     "Vira todas as cartas da mesa para cima.", "يقلب كل بطاقات الطاولة على وجهها.",
+     "Retourne face visible toutes les cartes de la table.", "場のカードをすべて表にします。",
+     "Dreht alle Karten auf dem Tisch um.", "테이블의 모든 카드를 앞면으로 뒤집습니다.", "把桌上所有的牌翻到正面。",
+     "मेज़ के सभी कार्ड सीधे पलट देता है।", "Переворачивает все карты на столе лицом вверх.",
+     "Scopre tutte le carte del tavolo.", "Membuka semua kartu di meja.", "Masadaki tüm kartları açar.",
+     "Draait alle kaarten op tafel open.", "Vänder upp alla kort på bordet.",
+     "Întoarce cu fața în sus toate cărțile de pe masă.", "Odkrywa wszystkie karty na stole.",
+     "Γυρίζει όλες τις κάρτες του τραπεζιού ανοιχτές.", "Az asztal összes lapját felfordítja."},
+    {"Shows the next card of the stock.", "Muestra la siguiente carta del mazo.",
+     "Mostra a próxima carta do monte.", "يكشف البطاقة التالية في الرزمة.",
+     "Montre la prochaine carte de la pioche.", "山札の次のカードを見せます。",
+     "Zeigt die nächste Karte des Stapels.", "덱의 다음 카드를 보여 줍니다.", "顯示牌堆的下一張牌。",
+     "गड्डी का अगला कार्ड दिखाता है।", "Показывает следующую карту колоды.",
+     "Mostra la prossima carta del mazzo.", "Menampilkan kartu berikutnya di tumpukan.",
+     "Destedeki sıradaki kartı gösterir.", "Toont de volgende kaart van de stapel.",
+     "Visar nästa kort i leken.", "Arată următoarea carte din pachet.", "Pokazuje następną kartę z talii.",
+     "Δείχνει την επόμενη κάρτα της τράπουλας.", "Megmutatja a pakli következő lapját."},
+    {"Strips every blocker from the table.", "Quita todos los bloqueos de la mesa.",
+     "Remove todos os bloqueios da mesa.", "يزيل كل العوائق من الطاولة.",
+     "Retire tous les obstacles de la table.", "場の障害物をすべて取り除きます。",
+     "Entfernt alle Hindernisse vom Tisch.", "테이블의 모든 방해물을 없앱니다.", "清除桌上所有的障礙。",
+     "मेज़ से सारी रुकावटें हटा देता है।", "Снимает все препятствия со стола.",
+     "Toglie tutti gli ostacoli dal tavolo.", "Menghapus semua penghalang di meja.",
+     "Masadaki tüm engelleri kaldırır.", "Haalt alle blokkades van tafel.", "Tar bort alla hinder från bordet.",
+     "Înlătură toate obstacolele de pe masă.", "Usuwa wszystkie przeszkody ze stołu.",
+     "Αφαιρεί όλα τα εμπόδια από το τραπέζι.", "Minden akadályt levesz az asztalról."},
+    {"Collects the last five cards of the table.", "Recoge las últimas cinco cartas de la mesa.",
+     "Recolhe as últimas cinco cartas da mesa.", "يجمع آخر خمس بطاقات من الطاولة.",
+     "Ramasse les cinq dernières cartes de la table.", "場の最後の5枚のカードを集めます。",
+     "Sammelt die letzten fünf Karten vom Tisch.", "테이블의 마지막 카드 다섯 장을 모읍니다.", "收走桌上最後五張牌。",
+     "मेज़ के आख़िरी पाँच कार्ड इकट्ठा करता है।", "Собирает последние пять карт со стола.",
+     "Raccoglie le ultime cinque carte del tavolo.", "Mengumpulkan lima kartu terakhir di meja.",
+     "Masadaki son beş kartı toplar.", "Verzamelt de laatste vijf kaarten van tafel.",
+     "Samlar de fem sista korten på bordet.", "Adună ultimele cinci cărți de pe masă.",
+     "Zbiera ostatnie pięć kart ze stołu.", "Μαζεύει τις πέντε τελευταίες κάρτες του τραπεζιού.",
+     "Összegyűjti az asztal utolsó öt lapját."},
+}};
 
 constexpr Color Hex(uint32_t rgb, float a = 1) {
     return Color::FromBytes(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)).WithAlpha(a);
@@ -273,7 +355,9 @@ void Descriptions(Scene& scene, GameObject* body, std::array<engine::Ref<GameObj
     for (size_t i = 0; i < N; ++i) {
         GameObject* holder = LayoutKit::Node(scene, body, "Text" + std::to_string(i), {540, 140}, {0, y});
         RowLabel(scene, holder, "Name", kBoosterNameRow + static_cast<int>(i), 40, {540, 60}, {0, 40});
-        LayoutKit::Label(scene, holder, "Description", kDescriptions[i], 28, {540, 70}, {0, -30}, kDarkInk);
+        engine::Text* description =
+            LayoutKit::Label(scene, holder, "Description", kDescriptions[i].front(), 28, {540, 70}, {0, -30}, kDarkInk);
+        description->gameObject()->AddComponent<Language>(kDescriptions[i], "");
         holder->SetActive(false);
         textGo[i] = holder;
     }
@@ -341,7 +425,7 @@ GameObject* BuildToolInfo(Scene& scene, GameObject* parent) {
     p->toolImage = LayoutKit::PictureNode(scene, body, "ToolImage", ToolSprite(3), {96, 96}, {0, 150})
                        ->GetComponent<engine::Image>();
     Descriptions(scene, body, p->textGo, -20);
-    Button(scene, body, "OKButton", "OK", {220, 100}, {0, -220}, p, [p] { p->Exit(); });
+    RowCaption(Button(scene, body, "OKButton", "Ok", {220, 100}, {0, -220}, p, [p] { p->Exit(); }), kOkRow);
     Button(scene, body, "CloseButton", "", {90, 90}, {260, 260}, p, [p] { p->Exit(); });
     return body->transform().parent()->gameObject();
 }

@@ -1,6 +1,7 @@
 #include "economy/layouts/ShopLayouts.h"
 
 #include <string>
+#include <vector>
 
 #include "economy/CoinItem.h"
 #include "economy/Gold.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/PanelType.h"
 #include "foundation/layouts/LayoutKit.h"
+#include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 
 using engine::GameObject;
@@ -25,6 +27,26 @@ namespace {
 constexpr engine::Color kInk = LayoutKit::kInk;
 const engine::Color kCoinTint{1, 0.8f, 0.2f, 1};
 const engine::Color kLivesTint{0.9f, 0.25f, 0.3f, 1};
+constexpr int kMaxLivesRow = 180;
+constexpr int kUnlimitedLivesRow = 199;
+
+// What the lives shop's refill buys, in the table's column order (the table has no row for it).
+const std::vector<std::string> kRefillTexts = {
+    "Refill lives",     "Recargar vidas",   "Recarregar vidas", "إعادة ملء الأرواح", "Remplir les vies",
+    "ライフを回復",       "Leben auffüllen",  "생명 충전",          "補滿生命",           "जीवन फिर से भरें",
+    "Восполнить жизни", "Ricarica le vite", "Isi ulang nyawa",  "Canları doldur",    "Levens aanvullen",
+    "Fyll på liv",      "Reumple viețile",  "Uzupełnij życia",  "Γέμισμα ζωών",      "Életek feltöltése"};
+
+// The offer's caption over its picture: what the coins buy.
+void OfferCaption(Scene& scene, engine::Button* offer, const std::string& english, int row,
+                  const std::vector<std::string>* own = nullptr) {
+    engine::Text* caption =
+        LayoutKit::Label(scene, offer->gameObject(), "Caption", english, 26, {170, 80}, {0, 60}, kInk);
+    if (own)
+        caption->gameObject()->AddComponent<Language>(*own, "");
+    else
+        caption->gameObject()->AddComponent<MultiLanguage>(row);
+}
 
 // A button whose picture tells the offer, with its coin price under it.
 engine::Button* Offer(Scene& scene, GameObject* body, const std::string& name, engine::Vector2 pos,
@@ -54,9 +76,13 @@ GameObject* BuildLivesShop(Scene& scene, GameObject* parent) {
 
     // The three coin offers side by side.
     p->buttonRefill = Offer(scene, body, "Refill", {-210, 40}, p, &PanelLivesShop::Buy, p->textRefillPrice);
+    OfferCaption(scene, p->buttonRefill, kRefillTexts.front(), 0, &kRefillTexts);
     p->buttonMax =
         Offer(scene, body, "MaxAdd", {0, 40}, p, &PanelLivesShop::ButAddMaxStrength, p->textMaxAddPrice);
-    Offer(scene, body, "Unlimited", {210, 40}, p, &PanelLivesShop::BuyUnLimitLife, p->textUnlimitedPrice);
+    OfferCaption(scene, p->buttonMax, "Max lives +1 forever", kMaxLivesRow);
+    engine::Button* unlimited =
+        Offer(scene, body, "Unlimited", {210, 40}, p, &PanelLivesShop::BuyUnLimitLife, p->textUnlimitedPrice);
+    OfferCaption(scene, unlimited, "unlimited lives", kUnlimitedLivesRow);
 
     // The video offer and the spare bonus lives, with the stock beside its button.
     p->buttonWatch =

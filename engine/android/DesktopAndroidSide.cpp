@@ -12,6 +12,7 @@ constexpr const char* kTag = "Android";
 
 // The commands of "saveParam" that a phone answers.
 constexpr int kShare = 1;
+constexpr int kExitDialog = 2;
 constexpr int kVideoAd = 8;
 constexpr int kOfferwall = 10;
 constexpr int kBuyFirst = 51;  // 50 + store item 1 ..
@@ -82,7 +83,12 @@ std::optional<std::string> DesktopAndroidSide::CallString(const std::string& met
 }
 
 void DesktopAndroidSide::AnswerCommand(int code) {
-    if (code == kShare) {
+    if (code == kExitDialog) {
+        if (behaviour_.exitDialog)
+            behaviour_.exitDialog();
+        else
+            Log::Debug(kTag, "no exit dialog here");
+    } else if (code == kShare) {
         if (behaviour_.shareSucceeds) AndroidMessages::Send("NotifyShareCompleted", "");
     } else if (code == kVideoAd) {
         if (behaviour_.videoAvailable)

@@ -398,6 +398,10 @@ void SdlRenderer::DrawText(const DrawEntry& e, const Matrix4x4& m) {
     style.lineSpacing = text->lineSpacing();
     style.richText = text->richText();
     style.color = text->color();
+    style.fit = text->bestFit();
+    style.minPixelSize = std::max(1, static_cast<int>(static_cast<float>(text->minFontSize()) * k));
+    if (text->horizontalOverflow() == Text::HorizontalOverflow::Overflow)
+        style.boxWidth = std::max(1, static_cast<int>(std::ceil(std::fabs(r.width) * k)));
 
     // Places a block of bw x bh pixels in the rectangle by the alignment; returns its top-left corner
     // in local space.

@@ -168,6 +168,7 @@ TextRenderer::~TextRenderer() = default;
 
 void TextRenderer::Clear() {
     blocks_.clear();
+    fits_.clear();
     glyphs_.clear();
     shaped_.clear();
 }
@@ -197,7 +198,7 @@ std::string TextRenderer::KeyOf(const Style& style, bool withColor) {
 }
 
 bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& width, int& height,
-                          bool& colored) {
+                          bool& colored, Overflow* overflow) {
     lines.clear();
     const int px = std::max(style.pixelSize, 1);
     TTF_Font* primary = fonts_.PrimaryFont(style.font, px);
@@ -262,6 +263,7 @@ bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& wid
         }
         if (wrap > 0 && atom.kind == Kind::Word && atom.width > wrap) {
             // A word wider than the line: cut it between characters.
+            if (overflow) overflow->cutWord = true;
             std::string part;
             size_t pos = 0;
             while (pos < atom.text.size()) {
@@ -317,7 +319,10 @@ bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& wid
         line.height = static_cast<int>(
             static_cast<float>(std::max(lineSkip, ascent - descent)) * style.lineSpacing + 0.5f);
         line.height = std::max(line.height, 1);
-        if (style.maxHeight > 0 && !lines.empty() && height + line.height > style.maxHeight) break;
+        if (style.maxHeight > 0 && height + line.height > style.maxHeight) {
+            if (overflow) overflow->droppedLine = true;
+            if (!lines.empty()) break;
+        }
         width = std::max(width, line.width);
         height += line.height;
         lines.push_back(std::move(line));
@@ -326,7 +331,53 @@ bool TextRenderer::Layout(const Style& style, std::vector<Line>& lines, int& wid
     return true;
 }
 
-const TextRenderer::Block* TextRenderer::Render(const Style& style) {
+bool TextRenderer::FitsAt(const Style& style, int pixelSize) {
+    Style trial = style;
+    trial.pixelSize = pixelSize;
+    std::vector<Line> lines;
+    int width = 0, height = 0;
+    bool colored = false;
+    Overflow overflow;
+    if (!Layout(trial, lines, width, height, colored, &overflow)) return true;
+    if (overflow.cutWord || overflow.droppedLine) return false;
+    return style.wrapWidth > 0 || style.boxWidth <= 0 || width <= style.boxWidth;
+}
+
+TextRenderer::Fitting TextRenderer::Fit(const Style& style) {
+    if (!style.fit || style.text.empty()) return {style.pixelSize, true};
+    std::string key = KeyOf(style, false);
+    key += '\x1e' + std::to_string(style.minPixelSize) + '|' + std::to_string(style.boxWidth);
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    Fitting fitting{style.pixelSize, true};
+    if (!FitsAt(style, style.pixelSize)) {
+        // Fitting grows with the size's inverse, so the largest fitting size is found by halving.
+        int low = std::max(1, std::min(style.minPixelSize, style.pixelSize));
+        int high = style.pixelSize - 1;
+        if (!FitsAt(style, low)) {
+            fitting = {low, false};
+        } else {
+            while (low < high) {
+                const int mid = (low + high + 1) / 2;
+                if (FitsAt(style, mid))
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            fitting = {low, true};
+        }
+    }
+    fits_.emplace(std::move(key), fitting);
+    return fitting;
+}
+
+TextRenderer::Style TextRenderer::Fitted(const Style& style) {
+    Style fitted = style;
+    fitted.pixelSize = Fit(style).pixelSize;
+    return fitted;
+}
+
+const TextRenderer::Block* TextRenderer::Render(const Style& unfitted) {
+    const Style style = Fitted(unfitted);
     bool colored = false;
     if (style.richText) Parse(style, colored);
     std::string key = KeyOf(style, colored);
@@ -427,8 +478,9 @@ const TextRenderer::CachedGlyph* TextRenderer::ShapedOf(TTF_Font* font, const st
     return &shaped_.emplace(std::move(key), std::move(g)).first->second;
 }
 
-bool TextRenderer::Glyphs(const Style& style, std::vector<TextRenderer::Glyph>& glyphs, int& blockWidth,
+bool TextRenderer::Glyphs(const Style& unfitted, std::vector<TextRenderer::Glyph>& glyphs, int& blockWidth,
                           int& blockHeight) {
+    const Style style = Fitted(unfitted);
     glyphs.clear();
     std::vector<Line> lines;
     bool colored = false;

@@ -9,6 +9,11 @@
 // written. Each line is cut into runs by FontLibrary (font, script, direction), shaped by SDL_ttf's
 // HarfBuzz, and its runs are placed in visual order, so Arabic reads joined and right to left with its
 // numbers left to right, and Devanagari is shaped. Alignment stays as given in either direction.
+//
+// Fitting: a style with `fit` is drawn at the largest size, from its own down to `minPixelSize`, at which
+// it fits its box: no word cut between characters, no line dropped below `maxHeight`, no line wider than
+// `boxWidth` when it does not wrap. Labels thus shrink or wrap by words in every language instead of
+// running out of their boxes.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -42,6 +47,15 @@ public:
         float lineSpacing = 1;
         bool richText = false;
         Color color = Color::White();  // only baked in when rich text colours some of it (see Block)
+        bool fit = false;
+        int minPixelSize = 0;  // the smallest size fitting may choose
+        int boxWidth = 0;      // pixels; the box a text that does not wrap must stay inside; 0 for none
+    };
+
+    // The size a fitted style is drawn at; `fits` is false when even the smallest size overflows.
+    struct Fitting {
+        int pixelSize = 0;
+        bool fits = true;
     };
 
     // A rendered text. Without baked colours the texture is white and the drawing tints it with the
@@ -72,6 +86,10 @@ public:
     // whole (Arabic, Devanagari, any right-to-left run) is one glyph. False when no font is available.
     bool Glyphs(const Style& style, std::vector<Glyph>& glyphs, int& blockWidth, int& blockHeight);
 
+    // The size fitting chooses for the style (its own size when it fits or does not ask to be fitted).
+    // Needs fonts only, no renderer. Cached per style.
+    Fitting Fit(const Style& style);
+
     // Called once a frame: texts not drawn for a while give their textures back.
     void EndFrame();
     void Clear();
@@ -94,7 +112,16 @@ private:
     struct Piece;
     struct Line;
 
-    bool Layout(const Style& style, std::vector<Line>& lines, int& width, int& height, bool& colored);
+    // What a layout had to do to the text to keep it in its box.
+    struct Overflow {
+        bool cutWord = false;
+        bool droppedLine = false;
+    };
+    bool Layout(const Style& style, std::vector<Line>& lines, int& width, int& height, bool& colored,
+                Overflow* overflow = nullptr);
+    bool FitsAt(const Style& style, int pixelSize);
+    // The style with its fitted size.
+    Style Fitted(const Style& style);
     const CachedGlyph* GlyphOf(TTF_Font* font, char32_t codepoint);
     const CachedGlyph* ShapedOf(TTF_Font* font, const std::string& text);
     void Upload(SDL_Surface* rendered, CachedGlyph& glyph);
@@ -105,6 +132,7 @@ private:
     FontLibrary& fonts_;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, CachedBlock> blocks_;
+    std::unordered_map<std::string, Fitting> fits_;
     std::map<std::pair<TTF_Font*, char32_t>, CachedGlyph> glyphs_;
     std::map<std::pair<TTF_Font*, std::string>, CachedGlyph> shaped_;
 };

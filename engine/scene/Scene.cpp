@@ -243,6 +243,13 @@ void Scene::RegisterLayout(const std::string& name, LayoutFn fn) { Layouts()[nam
 
 bool Scene::HasLayout(const std::string& name) { return Layouts().count(name) != 0; }
 
+std::vector<std::string> Scene::LayoutNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Layouts()) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 GameObject* Scene::CreateFromLayout(const std::string& name, GameObject* parent) {
     auto it = Layouts().find(name);
     if (it == Layouts().end()) {

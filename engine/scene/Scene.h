@@ -34,6 +34,8 @@ public:
     // Layouts are registered once per process by name; a missing one logs and gives null.
     static void RegisterLayout(const std::string& name, LayoutFn fn);
     static bool HasLayout(const std::string& name);
+    // Every registered layout's name, in name order (checks that go over all of them).
+    static std::vector<std::string> LayoutNames();
     GameObject* CreateFromLayout(const std::string& name, GameObject* parent = nullptr);
 
     // Destroyed at the end of this frame, or after delaySeconds of game time.

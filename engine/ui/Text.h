@@ -48,6 +48,18 @@ public:
     void SetHorizontalOverflow(HorizontalOverflow o) { horizontalOverflow_ = o; }
     VerticalOverflow verticalOverflow() const { return verticalOverflow_; }
     void SetVerticalOverflow(VerticalOverflow o) { verticalOverflow_ = o; }
+    // Fitting (on unless switched off): a text too large for its rectangle is drawn smaller, down to
+    // minFontSize, wrapping by words where it wraps, so it stays inside in every language.
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool on) { bestFit_ = on; }
+    // The smallest size fitting may draw at; 0 means half the font size, but not below kMinFitSize.
+    int minFontSize() const {
+        if (minFontSize_ > 0) return minFontSize_ < fontSize_ ? minFontSize_ : fontSize_;
+        const int half = fontSize_ / 2;
+        return half > kMinFitSize ? half : (fontSize_ < kMinFitSize ? fontSize_ : kMinFitSize);
+    }
+    void SetMinFontSize(int size) { minFontSize_ = size < 0 ? 0 : size; }
+    static constexpr int kMinFitSize = 12;
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s) { lineSpacing_ = s; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -80,6 +92,8 @@ private:
     HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
     float lineSpacing_ = 1;
+    bool bestFit_ = true;
+    int minFontSize_ = 0;
     bool raycastTarget_ = true;
     ModifierSlot modifier_;
 };

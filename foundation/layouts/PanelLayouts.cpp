@@ -113,13 +113,14 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     BindTexts(p->buttonResume, kResumeLabel);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 430}, p, [p] { p->Exit(); });
 
-    // The off mark lies over the button's icon.
+    // The off mark lies over the button's icon, beside its label, so a switched-off button still says
+    // what it is.
     const LayoutKit::ButtonIconPlace icon = LayoutKit::ButtonIcon({240, 110});
     GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {icon.side, icon.side}, icon.pos);
-    LayoutKit::AddImage(musicOff, "SwitchOff");
+    LayoutKit::AddImage(musicOff, "SwitchOff")->SetRaycastTarget(false);
     p->musicOff = musicOff;
     GameObject* soundOff = LayoutKit::Node(scene, sound, "SoundOff", {icon.side, icon.side}, icon.pos);
-    LayoutKit::AddImage(soundOff, "SwitchOff");
+    LayoutKit::AddImage(soundOff, "SwitchOff")->SetRaycastTarget(false);
     p->soundOff = soundOff;
 
     GameObject* flag = LayoutKit::Node(scene, language, "Flag", {120, 80});

@@ -43,7 +43,6 @@ constexpr int kAdd5CardsRow = 30;
 constexpr int kWinCardsRow = 37;
 constexpr int kPlayOnRow = 39;
 constexpr int kWatchRow = 54;
-constexpr int kRetryRow = 94;
 constexpr int kFailedRow = 95;
 constexpr int kContinueRow = 99;
 constexpr int kCompletedRow = 125;
@@ -195,6 +194,12 @@ static const std::vector<std::string> kThirtyCoins = {
     "30코인",    "30金幣",     "30 सिक्के",      "30 монет", "30 monete",    "30 koin",  "30 jeton",
     "30 munten", "30 mynt",    "30 de monede", "30 monet", "30 νομίσματα", "30 érme"};
 
+// "Retry" on the level-failed screen, in the table's column order.
+static const std::vector<std::string> kRetryTexts = {
+    "Retry",   "Reintentar", "Tentar de novo", "إعادة المحاولة", "Réessayer", "リトライ",   "Nochmal",
+    "다시 하기", "重試",       "फिर से खेलें",     "Повторить",     "Riprova",   "Coba lagi", "Tekrar dene",
+    "Opnieuw", "Försök igen", "Reîncearcă",   "Ponów",         "Ξανά",      "Újra"};
+
 // The label of a button (or the label itself) shows this row in the player's language.
 void BindRow(GameObject* holder, int row) {
     if (auto* label = holder->GetComponentInChildren<engine::Text>(true))
@@ -266,9 +271,10 @@ GameObject* BuildFailed(Scene& scene, GameObject* parent) {
         kFailedRow);
     p->textLevel = LayoutKit::Label(scene, body, "TextLevel", "", 40, {500, 60}, {0, 220}, kInk);
     p->textScore = LayoutKit::Label(scene, body, "TextScore", "0", 44, {500, 70}, {0, 80}, kInk);
-    BindRow(Button(scene, body, "ContinueButton", "Retry", {300, 110}, {0, -150}, p,
-                   [p] { p->OnButtonContinueTaped(); }),
-            kRetryRow);
+    // The table's row keeps the English word in Russian; the button has its own texts.
+    BindTexts(Button(scene, body, "ContinueButton", "Retry", {300, 110}, {0, -150}, p,
+                     [p] { p->OnButtonContinueTaped(); }),
+              kRetryTexts);
     BindRow(Button(scene, body, "ShareButton", "Share", {200, 90}, {-180, -300}, p,
                    [p] { p->OnButtonShareTaped(); }),
             kShareRow);

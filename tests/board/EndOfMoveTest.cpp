@@ -139,6 +139,16 @@ TEST_F(EndOfMoveTest, PlayableCardsAreTheUncoveredUnblockedOnesThatFitTheOpenOrT
     ASSERT_EQ(playable.size(), 1u);
     EXPECT_EQ(playable[0], At(0, 0, 2));
 
+    // The same Two held by a vine (either kind), a chain or kelp cannot be played.
+    Card* two = At(0, 0, 2);
+    for (bool Card::*held : {&Card::isVine, &Card::isVineUpDown, &Card::isChain, &Card::isKelp}) {
+        two->*held = true;
+        bool failed = true;
+        EXPECT_TRUE(board->HaveCardToPick(failed).empty());
+        EXPECT_TRUE(failed);
+        two->*held = false;
+    }
+
     // A joker open: every uncovered card without a blocker, in table order.
     board->currentValue = CardValueCode::JokerValue;
     playable = board->HaveCardToPick(isFail);

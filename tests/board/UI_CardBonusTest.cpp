@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/CardValueCode.h"
 #include "economy/GiftData.h"
 #include "engine/store/Preferences.h"
 #include "tests/board/GameUIManagerFixture.h"
@@ -81,6 +82,24 @@ TEST_F(UI_CardBonusTest, EachCardTakenFillsTheMeterAndSavesItsFraction) {
     EXPECT_EQ(meter->currentValue, 0);
     EXPECT_EQ(meter->slider->fillAmount(), 0);
     EXPECT_FLOAT_EQ(Saved(), 2.0f / 12.0f);
+}
+
+// Through the board's own rules: a table card taken raises the meter by one, its undo lowers it again.
+TEST_F(UI_CardBonusTest, APickRaisesTheMeterAndItsUndoLowersIt) {
+    StartLevel(8, Cards(40, 6));
+    game->Advance(6);
+    ASSERT_TRUE(board()->canTouch);
+    const int before = meter->currentValue;
+    // A joker open: any uncovered card fits.
+    board()->currentValue = CardValueCode::JokerValue;
+    Card* card = board()->tableCardList.front().Get();
+    game->TapWorld(card->transform().position());
+    game->Advance(1.2);
+    ASSERT_TRUE(card->isUsed);
+    EXPECT_EQ(meter->currentValue, before + 1);
+    ASSERT_TRUE(board()->UnDo());
+    game->Advance(1.2);
+    EXPECT_EQ(meter->currentValue, before);
 }
 
 TEST_F(UI_CardBonusTest, AFullMeterPulsesOnlyWhileTheStockHoldsOneToFourCards) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Avatar.h"
 #include "tests/board/GameUIManagerFixture.h"
 
@@ -36,6 +38,14 @@ protected:
 
     UI_Combo* combo = nullptr;
 };
+
+// The counter slides in over the table: it must draw over the cards, not under them.
+TEST_F(UI_ComboTest, TheCounterDrawsOverTheTableCards) {
+    engine::Canvas* canvas = combo->comboGo->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_GT(engine::SortingLayers::IndexOf(canvas->sortingLayerName()), engine::SortingLayers::IndexOf("Card"));
+}
 
 TEST_F(UI_ComboTest, TheStreakShowsInOneOrTwoDigits) {
     struct Case {

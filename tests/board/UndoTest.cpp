@@ -214,5 +214,19 @@ TEST_F(UndoTest, APickOfAKingCountedForTheKingQuestIsTakenBackWithIt) {
     EXPECT_EQ(DataManager::GetTaskCount(), 0);
 }
 
+// The goal's progress comes back as it was before the move, even below a goal already reached.
+TEST_F(UndoTest, AnUndoLowersAStreakGoalAlreadyReached) {
+    LevelData level = RowLevel(1, 4, {1, 1, 1, 3}, {5, 9, 2}, {6, 7, 1, 12});
+    level.targetCombo = 2;
+    Play(level);
+    Pick(At(0, 0, 0));
+    Pick(At(0, 0, 1));
+    ASSERT_EQ(board->currentTargetCombo, 2);
+    ASSERT_TRUE(board->UnDo());
+    Settle();
+    EXPECT_EQ(board->currentCombo, 1);
+    EXPECT_EQ(board->currentTargetCombo, 1);
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -54,5 +54,17 @@ TEST_F(ComboBonusSceneTest, ThePlayersStockDrawEmptiesTheBar) {
     EXPECT_EQ(bar->currentCombo, 0);
 }
 
+// A card to the waste from the left joker pile feeds the bar like a table pick.
+TEST_F(ComboBonusSceneTest, ALeftJokerTakenFeedsTheBar) {
+    StartWithBar(5, 3);
+    ASSERT_TRUE(board->canTouch);
+    ASSERT_FALSE(board->bossCardList.empty());
+    ASSERT_EQ(bar->currentCombo, 0);
+    game->TapWorld(board->bossCardList.back()->transform().position());
+    game->Frames(2);
+    EXPECT_TRUE(board->bossCardList.empty());
+    EXPECT_EQ(bar->currentCombo, 1);
+}
+
 }  // namespace
 }  // namespace maptest

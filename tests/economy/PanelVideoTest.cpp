@@ -52,4 +52,17 @@ TEST_F(PanelVideoTest, WatchClosesTheOfferAndAsksForAVideoOfTheLastPurpose) {
     EXPECT_EQ(VideoRequests(), 2);
 }
 
+// With no video ready the Watch button is greyed out, and the second request says so (as the lives shop
+// does) and keeps the offer open instead of doing nothing.
+TEST_F(PanelVideoTest, WithNoVideoReadyWatchIsGreyedAndTheOtherRequestSaysSo) {
+    SystemNotify::isVideoReady = false;
+    PanelVideo* p = Open();
+    EXPECT_FALSE(Child(p, "Panel/ButtonWatch")->interactable());
+    p->VideoAgain();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(VideoRequests(), 0);
+    ASSERT_NE(panels->TopPanel(), nullptr);
+    EXPECT_EQ(panels->TopPanel()->gameObject()->name(), "PassVideoNotReady");
+}
+
 }  // namespace

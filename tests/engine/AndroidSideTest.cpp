@@ -151,4 +151,18 @@ TEST_F(AndroidSideTest, DesktopStandInAnswersWhatItIsSetToGrant) {
                                      "NotifyShareCompleted:", "NotifyOfferwallCoinsGot:40"}));
 }
 
+// The settings' Exit asks the desktop's exit dialog; without one the request is only logged.
+TEST_F(AndroidSideTest, DesktopStandInOpensItsExitDialogOnTheExitCommand) {
+    int asked = 0;
+    DesktopAndroidBehaviour desktop;
+    desktop.exitDialog = [&asked] { ++asked; };
+    AndroidSide* side = AndroidSide::SetCurrent(std::make_unique<DesktopAndroidSide>(desktop));
+    side->Call("saveParam", {2});
+    EXPECT_EQ(asked, 1);
+    for (int code : {1, 3, 8}) side->Call("saveParam", {code});
+    EXPECT_EQ(asked, 1);
+    AndroidSide::SetCurrent(std::make_unique<DesktopAndroidSide>());
+    EXPECT_TRUE(AndroidSide::Current()->Call("saveParam", {2}));
+}
+
 }  // namespace

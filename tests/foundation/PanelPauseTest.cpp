@@ -10,6 +10,7 @@
 
 #include "engine/android/AndroidSide.h"
 #include "engine/android/RecordingAndroidSide.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/util/DeviceInfo.h"
 #include "foundation/PanelHelp.h"
@@ -143,6 +144,13 @@ TEST_F(PanelPauseTest, MusicSwitchTogglesTheSettingAndTheMusicVolume) {
     EXPECT_FLOAT_EQ(store->GetFloat("Music", 1), 0);
     EXPECT_FLOAT_EQ(music->volume(), 0);
     EXPECT_TRUE(p->musicOff->activeSelf());
+    // The off look is drawn under the label, which still names the switch.
+    for (engine::GameObject* off : {p->musicOff.Get(), p->soundOff.Get()}) {
+        engine::Text* label = off->transform().parent()->gameObject()->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LT(off->transform().GetSiblingIndex(), label->transform().GetSiblingIndex());
+        EXPECT_FALSE(label->text().empty());
+    }
     EXPECT_FLOAT_EQ(VolumeOf("Sound/button_taped"), 1);
     Tap(p, "MusicButton");
     EXPECT_FLOAT_EQ(music->volume(), 0.8f);

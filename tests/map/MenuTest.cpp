@@ -291,6 +291,30 @@ TEST_F(MenuSceneTest, TheWonStarsAreCreditedToTheChestBeforeTheyFlyAndThePassFol
     EXPECT_EQ(TopStackPanel(), "UIPlayGoal");
 }
 
+// Saved before the flight, shown as each star lands: the count, the bar and the shake follow the stars.
+TEST_F(MenuSceneTest, TheChestCountsAndShakesAsEachStarLands) {
+    SetOpenLevels(4);
+    LevelDataManager::Instance().SetLevelStarCount(3, 3);
+    store().SetInt(StarChestModel::kStarCountKey, 2);
+    Arrive();
+    EXPECT_EQ(store().GetInt(StarChestModel::kStarCountKey), 5) << "credited before the flight";
+    engine::GameObject* chest = menu().transformStarEndPos.Get();
+    ASSERT_NE(chest, nullptr);
+    const engine::Vector3 rest = chest->transform().localPosition();
+    EXPECT_EQ(menu().textChestStars->text(), "2/" + std::to_string(StarChestModel::MAX_STARS));
+    std::vector<int> shown;
+    bool shookEarly = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Advance(0.05);
+        const std::string text = menu().textChestStars->text();
+        const int count = std::stoi(text.substr(0, text.find('/')));
+        if (shown.empty() || shown.back() != count) shown.push_back(count);
+        if (shown.size() == 1 && chest->transform().localPosition() != rest) shookEarly = true;
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5})) << "one more at each landing";
+    EXPECT_FALSE(shookEarly) << "no shake before the first star lands";
+}
+
 TEST_F(MenuSceneTest, LeavingDuringTheFlightKeepsTheStarsAndTouchInput) {
     SetOpenLevels(4);
     LevelDataManager::Instance().SetLevelStarCount(3, 2);
