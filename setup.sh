@@ -11,7 +11,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nettle-dev libcurl4-openssl-dev libsqlite3-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core fonts-droid-fallback fonts-nanum fonts-lohit-deva fonts-wqy-microhei xvfb xauth)
+  fonts-dejavu-core fonts-droid-fallback fonts-nanum fonts-lohit-deva fonts-wqy-microhei xvfb xauth
+  librsvg2-dev libfreetype-dev kdegames-card-data-kf5 fonts-noto-color-emoji)
 
 install_missing() {
   local missing=()

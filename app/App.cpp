@@ -23,6 +23,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -256,6 +257,13 @@ int App::Run() {
     InstallAndroidSide();
 
     CardArt::Register();
+    CardArt::UseDeck(engine::Settings::Instance().GetString("art.card_deck", CardArt::kDefaultDeck));
+    // Pictures drawn from the deck and the emoji font are kept as small PNGs, so only the first start
+    // of an install reads the deck.
+    engine::SpriteLibrary::Instance().pictures().SetCacheFolder(engine::DeviceInfo::Default().DataFolder() /
+                                                                "picture-cache");
+    engine::SpriteLibrary::Instance().pictures().SetEmojiFont(
+        engine::Settings::Instance().GetString("art.emoji_font", engine::PictureTable::kDefaultEmojiFont));
     renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
     renderer_->SetOutputKeepsPixels(OutputKeepsPixels(sdlRenderer_.get()));
     if (options_.plainDrawing) renderer_->SetShortcuts(false);
@@ -307,6 +315,14 @@ int App::Run() {
         } else {
             loop.Post([&loop, open] { loop.Post(open); });
         }
+    }
+    if (options_.noTitle) {
+        // Development: the level screen as a returning player sees it, for screenshots.
+        engine::Loop& loop = *loop_;
+        loop.Post([&loop] {
+            for (const char* path : {"/Level/LevelCanvas/StartGamePanel", "/Level/LevelCanvas/TalkAni"})
+                if (engine::GameObject* object = loop.scene().Find(path, true)) object->SetActive(false);
+        });
     }
     if (options_.level > 0) {
         // Development: straight to the board with this level, once the scene has started.

@@ -42,6 +42,7 @@ const char* AppOptions::Usage() {
            "                        Romanian Polish Greek Hungarian\n"
            "  --device-language L   pretend the device is set to L (e.g. Japanese, ChineseSimplified)\n"
            "  --level N             development: start level N on the board at once\n"
+           "  --no-title            development: start on the level screen, without title or intro\n"
            "  --open-panel NAME     development: open a panel or popup at start (e.g. UISetting, UIFailed),\n"
            "                        or Farm for the farm tab\n"
            "  --open-panel-delay S  development: open it S seconds after the start instead\n"
@@ -113,6 +114,8 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             frameStats = true;
         } else if (arg == "--plain-drawing") {
             plainDrawing = true;
+        } else if (arg == "--no-title") {
+            noTitle = true;
         } else if (arg == "--check-image") {
             const char* v = value("--check-image");
             if (!v) return false;

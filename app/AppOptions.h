@@ -20,6 +20,7 @@ struct AppOptions {
                                    // frames presented and the CPU of all threads (tools/framecost.sh)
     bool plainDrawing = false;     // development: draw every item each frame, not only the parts that
                                    // changed (to compare cost and pixels)
+    bool noTitle = false;          // development: start on the level screen, without title or intro
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
     bool help = false;
     std::string checkImage;  // check that this PNG is not blank, then exit (no window)

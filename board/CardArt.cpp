@@ -486,3 +486,15 @@ void CardArt::Register(engine::SpriteLibrary& library) {
     library.RegisterPainter("blocker_", CardWidth, CardHeight, PaintBlocker);
     library.RegisterPainter("bonus_", MarkSize, MarkSize, PaintBonus);
 }
+
+bool CardArt::UseDeck(const std::filesystem::path& deck, engine::SpriteLibrary& library) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(deck, ec)) {
+        engine::Log::Info("CardArt", "no card deck at " + deck.string() +
+                                         " (package kdegames-card-data-kf5); drawing the painted cards");
+        return false;
+    }
+    library.pictures().SetDocument(kDeckDocument, deck);
+    library.ClearCache();
+    return true;
+}

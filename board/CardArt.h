@@ -29,6 +29,12 @@
 //   bonus_candy
 // Card layers and blocker overlays are CardWidth x CardHeight pictures of the same frame, so they stack
 // on one card; bonus marks are MarkSize squares.
+//
+// With an SVG card deck installed, the picture table (resources/pictures.txt) draws the values and the
+// plain back from the deck's cards; the painted pictures stay for what the deck has no card for (the
+// blue, gold and joker faces, the blue and gold backs, blockers, marks) and for every card when the
+// deck is missing.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,8 +48,17 @@ public:
     static constexpr int KeyColors = 5;
     static constexpr int KelpMax = 9;
 
+    // The deck used when the setting art.card_deck names none.
+    static constexpr const char* kDefaultDeck = "/usr/share/carddecks/svg-nicu-white/white.svgz";
+    // The name of the deck's document in the picture table.
+    static constexpr const char* kDeckDocument = "deck";
+
     // Registers the painters for every name above. Called once by the game at start.
     static void Register(engine::SpriteLibrary& library = engine::SpriteLibrary::Instance());
+    // Draws the cards from this SVG deck; false, with one log line, when the file is missing, and the
+    // painted cards are drawn instead.
+    static bool UseDeck(const std::filesystem::path& deck,
+                        engine::SpriteLibrary& library = engine::SpriteLibrary::Instance());
     // Every sprite name above, in the order listed.
     static std::vector<std::string> SpriteNames();
     // "card_value_{rank}_{suit}".

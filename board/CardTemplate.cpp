@@ -34,7 +34,7 @@ engine::GameObject* BuildOverlay(engine::Scene& scene, engine::GameObject* paren
     overlay->SetActive(false);
     // The candy card's four marks sit in the corners; the red and blue marks meet in the middle.
     const engine::Vector3 corners[4] = {
-        {0, 0, -0.01f}, {-0.35f, 0.55f, -0.01f}, {0.35f, 0.55f, -0.01f}, {0, -0.6f, -0.01f}};
+        {0, 0, -0.01f}, {-0.72f, 1.14f, -0.01f}, {0.72f, 1.14f, -0.01f}, {0, -1.24f, -0.01f}};
     for (int i = 0; i < marks; ++i) {
         engine::GameObject* mark = scene.CreateObject(name + "Mark" + std::to_string(i + 1), overlay);
         mark->SetActive(false);

@@ -14,12 +14,16 @@ class Card;
 
 class CardTemplate {
 public:
-    // A card is 1.4 x 1.96 board units; a picture layer is drawn at Card::kLayerScale times this size.
-    static constexpr engine::Vector2 kLayerSize{0.558f, 0.781f};
-    static constexpr engine::Vector3 kColliderSize{1.4f, 1.96f, 0.2f};
-    static constexpr engine::Vector2 kShadowSize{1.4f, 1.96f};
-    static constexpr engine::Vector2 kKeySize{0.1f, 0.14f};
-    static constexpr engine::Vector2 kMarkSize{0.6f, 0.6f};
+    // A card covers two by two grid cells (3.0 x 4.2 board units) less a thin gap, so neighbours in a
+    // row nearly touch and a card of the layer above covers half of each of the two below it. A picture
+    // layer is drawn at Card::kLayerScale times kLayerSize, which makes it exactly kCardSize.
+    static constexpr engine::Vector2 kCardSize{2.9f, 4.06f};
+    static constexpr engine::Vector2 kLayerSize{kCardSize.x / 2.5090909f, kCardSize.y / 2.5090909f};
+    static constexpr engine::Vector3 kColliderSize{kCardSize.x, kCardSize.y, 0.2f};
+    static constexpr engine::Vector2 kShadowSize = kCardSize;
+    // The small keys swing at the card's corners at scale 2.5; the bonus marks sit on the face.
+    static constexpr engine::Vector2 kKeySize{0.2f, 0.28f};
+    static constexpr engine::Vector2 kMarkSize{1.25f, 1.25f};
     static constexpr engine::Color kShadowColor{0, 0, 0, 0.3f};
     static constexpr const char* kSortingLayer = "Card";
     // Local depth of each picture layer, in the order of Card::kLayerNames (smaller is nearer the player

@@ -27,6 +27,7 @@
 #include "boosters/layouts/StreakLayouts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "board/CardTemplate.h"
 #include "engine/camera/BoxCollider.h"
 #include "engine/math/Color.h"
 #include "engine/render/PixelCanvas.h"
@@ -47,12 +48,17 @@ using engine::Vector2;
 
 namespace {
 
-// ---- Places on the 720 x 1280 canvas (centre origin, y up); 40 pixels make one board unit ----
-// The stock, the left joker pile and the save slot sit at the board's fixed places.
-constexpr Vector2 kStockAt{-10, -449};
-constexpr Vector2 kLeftPileAt{-160, -410};
-constexpr Vector2 kSaveSlotAt{316, -410};
-constexpr Vector2 kCardSize{80, 112};
+// ---- Places on the 720 x 1280 canvas (centre origin, y up) ----
+// The camera's view is 36 board units tall (1280 / 36 reference pixels make one board unit). The
+// stock, the left joker pile and the save slot sit at the board's fixed places, a card's size apart.
+constexpr float kPixelsPerUnit = 1 / LayoutKit::kUiScale;
+constexpr Vector2 kStockAt{-0.25f * kPixelsPerUnit, -11.22f * kPixelsPerUnit};
+constexpr Vector2 kLeftPileAt{-3.99f * kPixelsPerUnit, -10.26f * kPixelsPerUnit};
+constexpr Vector2 kSaveSlotAt{7.911f * kPixelsPerUnit, -10.26f * kPixelsPerUnit};
+constexpr Vector2 kCardSize{CardTemplate::kCardSize.x * kPixelsPerUnit, CardTemplate::kCardSize.y * kPixelsPerUnit};
+// The left pile's jokers lie at scale 1.1; its counter sits under them.
+constexpr float kLeftPileScale = 1.1f;
+constexpr float kCountGap = 22;
 constexpr float kBarWidth = 360;
 
 constexpr Color Hex(uint32_t rgb, float a = 1) {
@@ -321,15 +327,16 @@ void BuildTop(Scene& scene, GameObject* top, GameUIManager* hub) {
 // the save-slot widget.
 void BuildBottom(Scene& scene, GameObject* bottom, GameUIManager* hub) {
     GameObject* stock =
-        LayoutKit::Node(scene, bottom, "HandCardCount", {100, 40}, kStockAt + Vector2{0, -82});
+        LayoutKit::Node(scene, bottom, "HandCardCount", {100, 40}, kStockAt + Vector2{0, -kCardSize.y / 2 - kCountGap});
     auto* handCount = stock->AddComponent<UI_HandCardCount>();
     handCount->handCount = Label(scene, stock, "Text", "0", 30, {100, 40});
     hub->handCardCount = handCount;
 
-    GameObject* pile = LayoutKit::Node(scene, bottom, "BossCardCount", kCardSize, kLeftPileAt);
+    GameObject* pile = LayoutKit::Node(scene, bottom, "BossCardCount", kCardSize * kLeftPileScale, kLeftPileAt);
     auto* bossCount = pile->AddComponent<UI_BossCardCount>();
-    bossCount->bossCount = Label(scene, pile, "Text", "0", 30, {100, 40}, {0, -82});
-    GameObject* buy = LayoutKit::PictureNode(scene, pile, "AddJoker", "ui_buy_joker", {72, 100});
+    bossCount->bossCount = Label(scene, pile, "Text", "0", 30, {100, 40},
+                                 {0, -kCardSize.y * kLeftPileScale / 2 - kCountGap});
+    GameObject* buy = LayoutKit::PictureNode(scene, pile, "AddJoker", "ui_buy_joker", kCardSize * 0.9f);
     Tappable(buy, bossCount, [bossCount] { bossCount->AddJoker(); });
     buy->SetActive(false);
     bossCount->addJoker = buy;
@@ -362,7 +369,8 @@ void BuildBottom(Scene& scene, GameObject* bottom, GameUIManager* hub) {
     saveArea->boxCollider =
         frame->AddComponent<engine::BoxCollider>(engine::Vector3{kCardSize.x, kCardSize.y, 1});
     saveArea->addMark =
-        LayoutKit::PictureNode(scene, save, "AddMark", "ui_plus", {40, 40}, frameAt + Vector2{30, 48});
+        LayoutKit::PictureNode(scene, save, "AddMark", "ui_plus", {48, 48},
+                               frameAt + Vector2{kCardSize.x * 0.3f, kCardSize.y * 0.33f});
     save->AddComponent<engine::Image>()->SetColor(Color::Clear());
     Tappable(save, saveArea, [saveArea] { saveArea->OnButtonTaped(); });
     save->SetActive(false);

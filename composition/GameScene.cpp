@@ -111,7 +111,7 @@ GameObject* BuildManagers(Scene& scene) {
 GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* level = Root(scene, GameScene::kLevelRootName);
     GameObject* canvas = LayoutKit::CanvasRoot(scene, level, "LevelCanvas", "Default", 0);
-    LayoutKit::AddImage(LayoutKit::FullScreen(scene, canvas, "Background"), "", {0.42f, 0.72f, 0.93f, 1});
+    LayoutKit::AddImage(LayoutKit::FullScreen(scene, canvas, "Background"), "level_background");
 
     GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
     LayoutKit::AddImage(sun, "level_sun", {1, 0.85f, 0.3f, 1});

@@ -11,11 +11,14 @@
 #include "economy/layouts/PromoLayouts.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
@@ -192,7 +195,12 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     logo->GetComponent<engine::RectTransform>()->SetAnchorMin({0.5f, 1});
     logo->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 1});
     LayoutKit::AddImage(logo, "title_logo")->SetRaycastTarget(false);
-    Caption(scene, logo, "quillarbo", 72, {540, 200});
+    // The game's name as a title: large gold letters with a dark outline on the ribbon.
+    engine::Text* title = Caption(scene, logo, "quillarbo", 96, {520, 150});
+    title->SetColor({1.0f, 0.84f, 0.31f, 1});
+    auto* outline = title->gameObject()->AddComponent<engine::Outline>();
+    outline->SetEffectColor({0.30f, 0.12f, 0.02f, 1});
+    outline->SetEffectDistance({4, -4});
 
     GameObject* play = LayoutKit::Node(scene, body, "PlayButton", {320, 120}, {0, -380});
     LayoutKit::AddImage(play, "button_play", {0.95f, 0.62f, 0.12f, 1});
@@ -222,4 +230,20 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
 
 void StartGamePanel::RegisterLayout() {
     engine::Scene::RegisterLayout(kLayoutName, BuildOverlay);
+    // The title's ribbon: a deep red banner with folded ends and a gold rim.
+    engine::SpriteLibrary::Instance().RegisterPainter(
+        "title_logo", 560, 220, [](std::string_view name, engine::PixelCanvas& c) {
+            if (name != "title_logo") return false;
+            const engine::Color dark{0.45f, 0.07f, 0.07f, 1}, red{0.80f, 0.16f, 0.14f, 1},
+                light{0.93f, 0.30f, 0.24f, 1}, gold{1.0f, 0.80f, 0.25f, 1};
+            for (float side : {-1.0f, 1.0f}) {
+                const float x = side < 0 ? 0.0f : 560.0f, in = side < 0 ? 70.0f : 490.0f;
+                const engine::Vector2 tail[5] = {{x, 70}, {in, 70}, {in, 190}, {x, 190}, {x + side * -40, 130}};
+                c.FillPolygon(tail, dark);
+            }
+            c.FillRoundedRectGradient(40, 30, 480, 150, 26, light, red);
+            c.StrokeRoundedRect(40, 30, 480, 150, 26, 7, gold);
+            c.StrokeRoundedRect(52, 42, 456, 126, 18, 2, gold.WithAlpha(0.6f));
+            return true;
+        });
 }

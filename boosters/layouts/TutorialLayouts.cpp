@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/CardTemplate.h"
 #include "boosters/TipManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -21,10 +22,10 @@ using engine::Vector2;
 namespace {
 
 // A tip light is a little larger than a card, so its glow shows around the card's edge.
-constexpr Vector2 kLightSize{1.8f, 2.4f};
-constexpr Vector2 kPointerSize{1.2f, 1.2f};
+constexpr Vector2 kLightSize{CardTemplate::kCardSize.x * 1.25f, CardTemplate::kCardSize.y * 1.18f};
+constexpr Vector2 kPointerSize{2.0f, 2.0f};
 // The pointer rests below and right of the lit card's centre, pointing at it.
-constexpr engine::Vector3 kPointerAt{0.6f, -0.9f, -0.05f};
+constexpr engine::Vector3 kPointerAt{1.0f, -1.6f, -0.05f};
 constexpr float kPointerLoop = 1.0f;
 
 engine::SpriteRenderer* TipSprite(GameObject* object, const std::string& sprite, Vector2 size, int order,

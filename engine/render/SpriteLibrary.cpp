@@ -87,7 +87,16 @@ bool SpriteLibrary::HasPainter(std::string_view name) const {
 
 void SpriteLibrary::SetResourceFolder(std::filesystem::path folder) {
     folder_ = std::move(folder);
+    picturesRead_ = false;
     ClearCache();
+}
+
+PictureTable& SpriteLibrary::pictures() {
+    if (!picturesRead_) {
+        picturesRead_ = true;
+        pictures_.Load(folder_ / PictureTable::kFileName);
+    }
+    return pictures_;
 }
 
 void SpriteLibrary::ClearCache() {
@@ -122,10 +131,15 @@ const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
     if (it != cache_.end()) return it->second;
 
     Entry entry;
+    const PainterSlot* slot = FindPainter(name);
     if (auto file = LoadFile(name)) {
         entry.texture = std::move(file);
         entry.source = Source::File;
-    } else if (const PainterSlot* slot = FindPainter(name)) {
+    } else if (auto picture = pictures().Draw(name, slot ? slot->width : PictureSize,
+                                              slot ? slot->height : PictureSize)) {
+        entry.texture = std::make_shared<const Texture>(std::move(*picture));
+        entry.source = Source::Picture;
+    } else if (slot) {
         PixelCanvas canvas(slot->width, slot->height);
         if (slot->paint(name, canvas)) {
             entry.texture = std::make_shared<const Texture>(canvas.ToTexture(std::string(name)));

@@ -1,5 +1,7 @@
 #include "foundation/layouts/LayoutKit.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -111,8 +113,24 @@ engine::Button* LayoutKit::MakeButton(engine::Scene& scene, engine::GameObject* 
     AddImage(object, name);
     auto* button = object->AddComponent<engine::Button>();
     button->AddListener(owner, std::move(onClick));
-    if (!label.empty()) Label(scene, object, "Label", label, 30, size);
+    if (label.empty()) return button;
+    // A button that carries words keeps them; where the picture table has an icon for it, the icon sits
+    // at its left and the words beside it.
+    const std::string icon = name + kButtonIconSuffix;
+    if (size.x >= kButtonIconMinWidth && engine::SpriteLibrary::Instance().pictures().Find(icon)) {
+        const ButtonIconPlace place = ButtonIcon(size);
+        PictureNode(scene, object, "Icon", icon, {place.side, place.side}, place.pos);
+        const float used = place.side + 2 * kButtonIconGap;
+        Label(scene, object, "Label", label, 30, {size.x - used, size.y}, {used / 2, 0});
+    } else {
+        Label(scene, object, "Label", label, 30, size);
+    }
     return button;
+}
+
+LayoutKit::ButtonIconPlace LayoutKit::ButtonIcon(engine::Vector2 size) {
+    const float side = std::min(size.y * 0.75f, size.x * 0.35f);
+    return {{-size.x / 2 + side / 2 + kButtonIconGap, 0}, side};
 }
 
 engine::ParticleEmitter* LayoutKit::Sparkle(engine::Scene& scene, engine::GameObject* parent,

@@ -35,9 +35,9 @@ public:
     static void RegisterControllers();
 
     // World units per UI reference pixel: the 1280 reference pixels fill the camera's view height.
-    // The board's fixed places (the stock at y -11.22, the board centre at y 2.7) need a view about 32
-    // world units tall; the UI's 1280 reference pixels fill that same height.
-    static constexpr float kCameraHalfHeight = 16.0f;
+    // A view 36 units tall (20.25 wide at 9:16) holds the widest boards at their true card size, and
+    // it is the size the camera's SetSize grows from on taller screens, so no shape jumps at 16:9.
+    static constexpr float kCameraHalfHeight = 18.0f;
     static constexpr float kUiScale = 2 * kCameraHalfHeight / 1280.0f;
     // A canvas of 720 x 1280 reference pixels over the camera's view, under parent, drawn on this
     // sorting layer and order.
@@ -74,7 +74,18 @@ public:
     static engine::Text* Label(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                const std::string& text, int fontSize, engine::Vector2 size,
                                engine::Vector2 pos = {}, engine::Color color = engine::Color::White());
-    // A picture with a centred label that calls onClick, a handler dropped with owner.
+    // A picture with a centred label that calls onClick, a handler dropped with owner. When the picture
+    // table has a row NAME_icon, a labelled button at least kButtonIconMinWidth wide shows that icon at
+    // its left (see ButtonIcon).
+    static constexpr const char* kButtonIconSuffix = "_icon";
+    static constexpr float kButtonIconGap = 10;
+    // Narrower buttons keep the whole width for their words.
+    static constexpr float kButtonIconMinWidth = 200;
+    struct ButtonIconPlace {
+        engine::Vector2 pos;  // centre, from the button's centre
+        float side;
+    };
+    static ButtonIconPlace ButtonIcon(engine::Vector2 buttonSize);
     static engine::Button* MakeButton(engine::Scene& scene, engine::GameObject* parent,
                                       const std::string& name, const std::string& label, engine::Vector2 size,
                                       engine::Vector2 pos, const engine::Object* owner,

@@ -83,6 +83,12 @@ void BindTexts(GameObject* holder, const std::vector<std::string>& texts) {
         label->gameObject()->AddComponent<Language>(texts, "");
 }
 
+// Where a button's label stands among its children: a mark put there draws over the icon, under the words.
+int LabelIndex(GameObject* button) {
+    GameObject* label = button->FindChild("Label");
+    return label ? label->transform().GetSiblingIndex() : 0;
+}
+
 GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     GameObject* root = LayoutKit::FullScreen(scene, parent, "UISetting");
     LayoutKit::AddMask(root);
@@ -113,14 +119,16 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     BindTexts(p->buttonResume, kResumeLabel);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {270, 430}, p, [p] { p->Exit(); });
 
-    // The off look lies under the button's label, so a switched-off button still says what it is.
-    GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {240, 110});
+    // The off mark lies over the button's icon and under its label, so a switched-off button still
+    // says what it is.
+    const LayoutKit::ButtonIconPlace icon = LayoutKit::ButtonIcon({240, 110});
+    GameObject* musicOff = LayoutKit::Node(scene, music, "MusicOff", {icon.side, icon.side}, icon.pos);
     LayoutKit::AddImage(musicOff, "SwitchOff")->SetRaycastTarget(false);
-    musicOff->transform().SetAsFirstSibling();
+    musicOff->transform().SetSiblingIndex(LabelIndex(music));
     p->musicOff = musicOff;
-    GameObject* soundOff = LayoutKit::Node(scene, sound, "SoundOff", {240, 110});
+    GameObject* soundOff = LayoutKit::Node(scene, sound, "SoundOff", {icon.side, icon.side}, icon.pos);
     LayoutKit::AddImage(soundOff, "SwitchOff")->SetRaycastTarget(false);
-    soundOff->transform().SetAsFirstSibling();
+    soundOff->transform().SetSiblingIndex(LabelIndex(sound));
     p->soundOff = soundOff;
 
     GameObject* flag = LayoutKit::Node(scene, language, "Flag", {120, 80});

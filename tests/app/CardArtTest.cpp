@@ -68,3 +68,26 @@ TEST_F(CardArtTest, SuitsHaveTheirTwoColoursAndLayersLeaveTheCardVisible) {
 }
 
 }  // namespace
+
+namespace {
+
+// The deck draws the values and the plain back; without it the painted cards stay.
+TEST_F(CardArtTest, TheDeckDrawsTheCardsAndAMissingDeckLeavesThePaintedOnes) {
+    library.pictures().SetRow("card_back", *engine::PictureTable::ParseSource("svg deck back"));
+    library.pictures().SetRow("card_value_0_0",
+                              *engine::PictureTable::ParseSource("svg deck 1_heart clear"));
+    EXPECT_FALSE(CardArt::UseDeck(empty / "no-such-deck.svgz", library));
+    EXPECT_EQ(library.SourceOf("card_back"), SpriteLibrary::Source::Painter);
+    if (!std::filesystem::exists(CardArt::kDefaultDeck)) GTEST_SKIP() << "no card deck installed";
+    ASSERT_TRUE(CardArt::UseDeck(CardArt::kDefaultDeck, library));
+    EXPECT_EQ(library.SourceOf("card_back"), SpriteLibrary::Source::Picture);
+    EXPECT_EQ(library.SourceOf("card_value_0_0"), SpriteLibrary::Source::Picture);
+    EXPECT_EQ(library.Get("card_value_0_0")->width, CardArt::CardWidth);
+    // The value layer is clear where the deck's card is white, so the face under it shows.
+    EXPECT_GT(Count("card_value_0_0", [](int, int, int, int a) { return a == 0; }),
+              CardArt::CardWidth * CardArt::CardHeight / 3);
+    // Blue, gold and joker faces have no card in the deck: still painted.
+    EXPECT_EQ(library.SourceOf("card_face_blue"), SpriteLibrary::Source::Painter);
+}
+
+}  // namespace

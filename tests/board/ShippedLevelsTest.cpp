@@ -2,8 +2,11 @@
 // tutorial levels are won through their scripted openings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "board/CardTemplate.h"
+#include "board/GameManager.h"
 #include "board/LevelLoader.h"
 #include "board/LevelSolver.h"
 #include "foundation/DataManager.h"
@@ -41,6 +44,38 @@ TEST(ShippedLevelsTest, TutorialLevelsWinTheirFirstDealThroughTheScript) {
     }
     // Level 17 teaches the save slot, which it offers without a purchase.
     EXPECT_TRUE(LevelSolver::SaveSlotFree(17, *LevelLoader::Load(17)));
+}
+
+// At its true card size every board fits across the view at the 720 x 1280 reference, whose camera shows
+// 36 units by 20.25 (a taller window shows more, never less, of the width).
+TEST(ShippedLevelsTest, EveryBoardFitsAcrossTheReferenceView) {
+    constexpr float kViewWidth = 36.0f * 720.0f / 1280.0f;
+    for (int level = 1; level <= DataManager::stageMax; ++level) {
+        const auto data = LevelLoader::Load(level);
+        ASSERT_TRUE(data) << level;
+        LayeredGrid<int> grid(data->Layers(), data->Rows(), data->Columns());
+        float left = 1e9f, right = -1e9f;
+        const auto free = data->TableCardPos();
+        size_t n = 0;
+        for (int l = 0; l < data->Layers(); ++l)
+            for (int r = 0; r < data->Rows(); ++r)
+                for (int c = 0; c < data->Columns(); ++c) {
+                    grid.At(l, r, c) = data->Cell(l, r, c);
+                    if (data->Cell(l, r, c) == 0) continue;
+                    float x = (static_cast<float>(c) - static_cast<float>(data->Columns()) * 0.5f + 1) *
+                              GameManager::kCellWidth;
+                    if (n < free.size()) x = free[n].x;
+                    ++n;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const float scale = data->MapScale() != 0
+                                ? data->MapScale()
+                                : std::min(GameManager::FitScale(grid), GameManager::kMaxComputedScale);
+        const float half = CardTemplate::kCardSize.x / 2;
+        EXPECT_LE((right + half) * scale, kViewWidth / 2) << "level " << level;
+        EXPECT_GE((left - half) * scale, -kViewWidth / 2) << "level " << level;
+    }
 }
 
 // A sample of the other levels: every designed deal is winnable.
