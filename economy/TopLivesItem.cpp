@@ -20,7 +20,8 @@ void TopLivesItem::OnDestroy() {
 }
 
 void TopLivesItem::RefreshContent() {
-    if (!model) model = &LivesModel::Instance();
+    // Taken anew each time: the model is made again when the saved game is read anew.
+    model = &LivesModel::Instance();
     const int left = model->GetUnlimitedLeftTime();
     engine::Text* count = textLivesCount;
     engine::Text* countDown = textCountDown;

@@ -18,7 +18,7 @@ public:
     // Shown instead of the count during an unlimited-lives period; its look comes with the layout.
     engine::Ref<engine::GameObject> textUnlimited;
     engine::Ref<engine::Text> textCountDown;
-    // The run's lives model, taken when the counter is created.
+    // The run's lives model, taken again at each refresh.
     LivesModel* model = nullptr;
 
     // Draws the lives as they stand, then counts one second of the refill clock, so the labels show the
