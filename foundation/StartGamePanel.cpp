@@ -1,9 +1,5 @@
 #include "foundation/StartGamePanel.h"
 
-#include "economy/layouts/PromoLayouts.h"
-#include "foundation/layouts/LayoutKit.h"
-#include "localization/MultiLanguage.h"
-
 #include <string>
 
 #include "board/CardArt.h"
@@ -29,6 +25,8 @@
 #include "foundation/DataManager.h"
 #include "foundation/SceneMngr.h"
 #include "foundation/UI_MainSceneAni.h"
+#include "foundation/layouts/LayoutKit.h"
+#include "localization/MultiLanguage.h"
 
 void StartGamePanel::Awake() {
     if (panel) panel->SetActive(true);
