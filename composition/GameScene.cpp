@@ -22,6 +22,7 @@
 #include "farm/layouts/KitchenLayouts.h"
 #include "localization/PanelLanguage.h"
 #include "map/Menu.h"
+#include "map/PanelRetry.h"
 #include "map/UIMap.h"
 #include "map/layouts/EndLayouts.h"
 #include "map/layouts/EndlessMapLayouts.h"
@@ -190,7 +191,18 @@ GameObject* BuildGameSide(Scene& scene) {
     rect->SetAnchorMax({0, 1});
     LayoutKit::AddImage(back, "button_back");
     auto* handler = back->AddComponent<BackLevel>();
-    back->AddComponent<engine::Button>()->AddListener(handler, [handler] { handler->BackToLevelScene(); });
+    // A level started from the endless map asks first, in the map's retry panel, whether to leave or
+    // start again (each at the cost of a life); the level screen's road leaves at once.
+    back->AddComponent<engine::Button>()->AddListener(handler, [handler] {
+        SceneManager* screens = SceneManager::instance;
+        PanelRetry* retry = PanelRetry::instance.Get();
+        PanelManager* panels = PanelManager::instance;
+        if (screens && screens->IsMapShown() && retry && panels) {
+            if (!panels->IsOpen(retry)) panels->EnterPanel(retry);
+            return;
+        }
+        handler->BackToLevelScene();
+    });
 
     // The in-level display over the board: its hub and widgets, the goal banner, the pause button, the
     // play-screen slide-in and the effect manager. Its input switch is the UI event system's object.

@@ -11,6 +11,7 @@
 #include "foundation/layouts/LayoutKit.h"
 #include "localization/MultiLanguage.h"
 #include "map/PanelFail.h"
+#include "map/PanelRetry.h"
 #include "map/PanelPass.h"
 
 using engine::GameObject;
@@ -193,6 +194,23 @@ GameObject* BuildFail(Scene& scene, GameObject* parent) {
     return root;
 }
 
+GameObject* BuildRetry(Scene& scene, GameObject* parent) {
+    GameObject* root = LayoutKit::FullScreen(scene, parent, PanelRetry::kLayoutName);
+    LayoutKit::AddMask(root);
+    auto* p = root->AddComponent<PanelRetry>();
+    PanelRetry::instance = p;
+    GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 560});
+    LayoutKit::AddImage(body, "FailBg");
+    LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
+    p->levelText = LayoutKit::Label(scene, body, "Level", "", 46, {560, 90}, {0, 190}, kInk);
+    GameObject* score = LayoutKit::Node(scene, body, "Score", {500, 70}, {0, 60});
+    Row(LayoutKit::Label(scene, score, "Label", "Score", 34, {200, 60}, {-110, 0}, kInk), kScoreRow);
+    p->scoreText = LayoutKit::Label(scene, score, "Score", "00000", 40, {240, 60}, {110, 0}, kInk);
+    RowButton(scene, body, "ExitButton", kExitRow, {220, 90}, {-140, -150}, p, [p] { p->Exit(); });
+    RowButton(scene, body, "RetryButton", kRetryRow, {220, 90}, {140, -150}, p, [p] { p->Retry(); });
+    return root;
+}
+
 }  // namespace
 
 void MapEndLayouts::Build(Scene& scene, GameObject* stackPanels) {
@@ -200,6 +218,7 @@ void MapEndLayouts::Build(Scene& scene, GameObject* stackPanels) {
     pass->SetActive(false);
     GameObject* fail = BuildFail(scene, stackPanels);
     fail->SetActive(false);
+    BuildRetry(scene, stackPanels)->SetActive(false);
     // The receiver is built before the popups and wakes with the scene, after this.
     engine::GameObject* receiver = scene.Find(std::string("/Manager/") + SystemNotify::kObjectName, true);
     if (SystemNotify* notify = receiver ? receiver->GetComponent<SystemNotify>() : nullptr) {

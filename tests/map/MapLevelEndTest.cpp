@@ -8,6 +8,9 @@
 #include "foundation/SceneManager.h"
 #include "map/PanelFail.h"
 #include "map/PanelPass.h"
+#include "map/PanelRetry.h"
+#include "engine/util/DeviceInfo.h"
+#include "tests/support/GameHarness.h"
 #include "map/UIMap.h"
 #include "rewards/DailyLoginModel.h"
 #include "tests/map/LevelEndFixture.h"
@@ -156,6 +159,70 @@ TEST_F(MapLevelEndTest, TheFailedPanelMarksEachGoal) {
     EXPECT_FALSE(fail->normalCard[0]->gameObject()->activeSelf());
     EXPECT_EQ(fail->noramlMark[1]->sprite(), fail->markSprite[0]);
     EXPECT_EQ(fail->noramlMark[2]->sprite(), fail->markSprite[1]);
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// The board's back control on a level started from the map opens the retry panel with the level and
+// the score; Exit and Retry each take one life and go back after 0.4 s, Retry through the map's start
+// of the same level.
+TEST_F(MapLevelEndTest, TheBackControlOfAMapLevelAsksInTheRetryPanel) {
+    for (const bool retry : {false, true}) {
+        SCOPED_TRACE(retry ? "Retry" : "Exit");
+        StartFromMap(12, 12);
+        board->currentScore = 1234;
+        // The level's booster offer, if it opened, is put away first.
+        while (PanelManager::instance->TopPanel()) PanelManager::instance->ExitPanel();
+        game->Advance(0.5);
+        const int lives = LivesModel::Instance().CurrentLives();
+        ASSERT_TRUE(game->PressButton("/Game/GameCanvas/BackLevelButton"));
+        game->Frames(2);
+        ASSERT_EQ(TopStackPanel(), PanelRetry::kLayoutName);
+        PanelRetry* panel = PanelRetry::instance.Get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->levelText->text(), "Level 12");
+        EXPECT_EQ(panel->scoreText->text(), "01234");
+        EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+        retry ? panel->Retry() : panel->Exit();
+        EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
+        EXPECT_EQ(UIMap::isRetry, retry);
+        game->Advance(2);
+        EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Level);
+        EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
+        UIMap::isRetry = false;
+    }
+}
+
+// The level label follows the saved language name, else the device's language; Hindi takes its font.
+TEST(PanelRetryLabelsTest, TheLevelLabelFollowsTheLanguageAndTheScoreIsPadded) {
+    testsupport::GameHarness harness;
+    const struct {
+        const char* saved;
+        engine::SystemLanguage device;
+        const char* label;
+        bool hindi;
+    } cases[] = {
+        {"Indian", engine::SystemLanguage::English, "स्तर 7", true},
+        {"Turkish", engine::SystemLanguage::French, "Niveau 7", false},
+        {"", engine::SystemLanguage::ChineseSimplified, "Level 7", false},
+        {"Chinese", engine::SystemLanguage::English, "關卡7", false},
+        {"Russian", engine::SystemLanguage::English, "Уровень 7", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        harness.store().SetString("Language", c.saved);
+        engine::DeviceInfo::Default().SetLanguage(c.device);
+        bool hindi = false;
+        EXPECT_EQ(PanelRetry::LevelLabel(7, hindi), c.label);
+        EXPECT_EQ(hindi, c.hindi);
+    }
+    EXPECT_EQ(PanelRetry::ScoreLabel(1234), "01234");
+    EXPECT_EQ(PanelRetry::ScoreLabel(123456), "123456");
+    EXPECT_EQ(PanelRetry::ScoreLabel(0), "00000");
 }
 
 }  // namespace
