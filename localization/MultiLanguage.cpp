@@ -153,3 +153,8 @@ void MultiLanguage::OnDestroy() {
     if (handler_.token != 0) languageChangeAction.Remove(handler_.token);
     handler_.token = 0;
 }
+
+engine::Text* MultiLanguage::Bind(engine::Text* label, int row) {
+    label->gameObject()->AddComponent<MultiLanguage>(row);
+    return label;
+}

@@ -54,6 +54,10 @@ public:
 
     explicit MultiLanguage(int id = 0) : id(id) {}
 
+    // Binds a layout's label to text-table row `row`, so it shows that row and follows the language;
+    // returns the label.
+    static engine::Text* Bind(engine::Text* label, int row);
+
     // The row this label shows; set in the layout.
     int id = 0;
     // The text element of this object, looked up again at each refresh.

@@ -74,10 +74,6 @@ const std::vector<std::string> kLess = {"Less",   "Menos",     "Menos",         
                                         "Меньше", "Meno",      "Lebih sedikit", "Daha az",  "Minder",
                                         "Färre",  "Mai puțin", "Mniej",         "Λιγότερα", "Kevesebb"};
 
-void BindRow(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-}
-
 void BindTexts(engine::Text* label, const std::vector<std::string>& texts) {
     label->gameObject()->AddComponent<Language>(texts, "");
 }
@@ -104,8 +100,8 @@ GameObject* BuildSweetGift(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 780});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::AddImage(body, "SweetGiftBg");
-    BindRow(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {520, 80}, {0, 320}, kInk),
-            kSweetGiftRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {520, 80}, {0, 320}, kInk),
+                        kSweetGiftRow);
     LayoutKit::PictureNode(scene, body, "Rabbit", "rabbit_gift", {150, 150}, {0, 190});
 
     // What the gift grants: five lives and two of each of six boosters.
@@ -133,7 +129,7 @@ GameObject* BuildCloseAds(Scene& scene, GameObject* parent) {
     BindTexts(LayoutKit::Label(scene, body, "Title", kRemoveAdsTitle[0], 46, {520, 80}, {0, 270}, kInk),
               kRemoveAdsTitle);
     LayoutKit::PictureNode(scene, body, "Icon", "no_ads_icon", {200, 200}, {0, 90});
-    BindRow(
+    MultiLanguage::Bind(
         LayoutKit::Label(scene, body, "Info", "Any purchase will remove ads", 30, {520, 100}, {0, -70}, kInk),
         kRemoveAdsRow);
     LayoutKit::MakeButton(scene, body, "BuyButton", kRemoveAdsPrice, {260, 100}, {0, -230}, p,
@@ -150,9 +146,9 @@ GameObject* StoreRow(Scene& scene, GameObject* body, UIStore* p, int i, float y)
     LayoutKit::Picture(row, "StoreRowBg");
     LayoutKit::PictureNode(scene, row, "Coins", "GoldShopCoin", {80, 80}, {-220, 0});
     p->textGemsCount.emplace_back(LayoutKit::Label(scene, row, "Count", "0", 38, {220, 60}, {-60, 0}, kInk));
-    BindRow(ButtonLabel(LayoutKit::MakeButton(scene, row, "BuyButton", "Buy", {170, 80}, {190, 0}, p,
-                                              [p, i] { p->OnButtonBuyTaped(i); })),
-            kBuyRow);
+    MultiLanguage::Bind(ButtonLabel(LayoutKit::MakeButton(scene, row, "BuyButton", "Buy", {170, 80}, {190, 0},
+                                                          p, [p, i] { p->OnButtonBuyTaped(i); })),
+                        kBuyRow);
     return row;
 }
 
@@ -163,10 +159,11 @@ GameObject* BuildUIStore(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 1160});
     LayoutKit::AddImage(body, "StoreBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
-    BindRow(LayoutKit::Label(scene, body, "Title", "Store", 50, {460, 80}, {0, 510}, kInk), kStoreRow);
-    BindRow(LayoutKit::Label(scene, body, "RemoveAds", "Any purchase will remove ads", 26, {600, 40},
-                             {0, 450}, kInk),
-            kRemoveAdsRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Store", 50, {460, 80}, {0, 510}, kInk),
+                        kStoreRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "RemoveAds", "Any purchase will remove ads", 26,
+                                         {600, 40}, {0, 450}, kInk),
+                        kRemoveAdsRow);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {285, 535}, p,
                           [p] { p->OnCloseButtonTaped(); });
 
@@ -198,8 +195,8 @@ GameObject* BuildUIStore(Scene& scene, GameObject* parent) {
     GameObject* piggy = LayoutKit::Node(scene, body, "Piggy", {580, 90}, {0, -500});
     LayoutKit::Picture(piggy, "StorePiggyBg");
     LayoutKit::PictureNode(scene, piggy, "Icon", "piggy_bank", {90, 80}, {-230, 0});
-    BindRow(LayoutKit::Label(scene, piggy, "Title", "Piggy bank", 30, {240, 50}, {-50, 0}, kInk),
-            kPiggyBankRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, piggy, "Title", "Piggy bank", 30, {240, 50}, {-50, 0}, kInk),
+                        kPiggyBankRow);
     LayoutKit::PictureNode(scene, piggy, "Coin", "GoldShopCoin", {50, 50}, {120, 0});
     p->textPiggyCount = LayoutKit::Label(scene, piggy, "Count", "0", 32, {120, 50}, {205, 0}, kInk);
     p->objPiggy = piggy;
@@ -288,7 +285,7 @@ RabbitGiftItem* OfferLayouts::BuildRabbitGiftItem(Scene& scene, GameObject* pare
     auto* p = root->AddComponent<RabbitGiftItem>();
     LayoutKit::AddImage(root, "rabbit_gift");
     root->AddComponent<engine::Button>()->AddListener(p, [p] { p->OnButtonTaped(); });
-    BindRow(
+    MultiLanguage::Bind(
         LayoutKit::Label(scene, root, "Text", "Sweet Gift", 20, {140, 30}, {0, -62}, engine::Color::White()),
         kSweetGiftRow);
     root->SetActive(true);
@@ -300,8 +297,8 @@ BallCatGiftIcon* OfferLayouts::BuildBallCatGiftIcon(Scene& scene, GameObject* pa
     auto* p = root->AddComponent<BallCatGiftIcon>();
     LayoutKit::AddImage(root, "ball_cat_gift");
     root->AddComponent<engine::Button>()->AddListener(p, [p] { p->Enter(); });
-    BindRow(LayoutKit::Label(scene, root, "Text", "Sweet Gift", 18, {130, 28}, {0, -58}, kInk),
-            kSweetGiftRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, root, "Text", "Sweet Gift", 18, {130, 28}, {0, -58}, kInk),
+                        kSweetGiftRow);
     return p;
 }
 
@@ -322,7 +319,7 @@ TimerGiftIcon* OfferLayouts::BuildTimerGiftIcon(Scene& scene, GameObject* parent
         LayoutKit::Label(scene, labels, "TimeText", "00:00:00", 20, {110, 30}, {}, engine::Color::White());
     engine::Text* offer = LayoutKit::Label(scene, labels, "OfferText", "Offer", 22, {110, 30},
                                            {0, TimerGiftIcon::kLabelBelow}, engine::Color::White());
-    BindRow(offer, kOfferRow);
+    MultiLanguage::Bind(offer, kOfferRow);
     // Out of its spot, so out of sight until its first turn.
     offer->SetColor(engine::Color::White().WithAlpha(0));
     p->offerText = offer;

@@ -42,10 +42,6 @@ constexpr int kWatchRow = 54;
 constexpr int kFreeCoinsRow = 76;
 constexpr int kGetCoinsRow = 152;
 
-void FollowLanguage(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-}
-
 // The label of a button made by the layout kit.
 engine::Text* ButtonLabel(engine::Button* button) {
     return button->gameObject()->GetComponentInChildren<engine::Text>(true);
@@ -117,11 +113,11 @@ void BuildCoinPack(Scene& scene, GameObject* list, PanelGoldShop* p, int i) {
 void BuildVideo(Scene& scene, GameObject* list, PanelGoldShop* p) {
     GameObject* row = Row(scene, list, "Video", "GoldShopVideoRow");
     LayoutKit::PictureNode(scene, row, "Movie", "GoldShopVideo", {80, 80}, {-240, 0});
-    FollowLanguage(LayoutKit::Label(scene, row, "Title", "Free Coins", 36, {260, 60}, {-60, 0}, kInk),
-                   kFreeCoinsRow);
-    FollowLanguage(ButtonLabel(LayoutKit::MakeButton(scene, row, "WatchButton", "Watch", kBuySize, kBuyPos, p,
-                                                     [p] { p->VideoGold(); })),
-                   kWatchRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, row, "Title", "Free Coins", 36, {260, 60}, {-60, 0}, kInk),
+                        kFreeCoinsRow);
+    MultiLanguage::Bind(ButtonLabel(LayoutKit::MakeButton(scene, row, "WatchButton", "Watch", kBuySize,
+                                                          kBuyPos, p, [p] { p->VideoGold(); })),
+                        kWatchRow);
 }
 
 // The scrolling list: a window with the rows closed up in one column on its content.
@@ -161,11 +157,11 @@ GameObject* BuildGoldShop(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {680, 1180});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::Picture(body, "GoldShopBg");
-    FollowLanguage(LayoutKit::Label(scene, body, "Title", "Get Coins", 52, {400, 80}, {0, 520}, kInk),
-                   kGetCoinsRow);
-    FollowLanguage(LayoutKit::Label(scene, body, "RemoveAds", "Any purchase will remove ads", 26, {600, 40},
-                                    {0, 460}, kInk),
-                   kRemoveAdsRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Get Coins", 52, {400, 80}, {0, 520}, kInk),
+                        kGetCoinsRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "RemoveAds", "Any purchase will remove ads", 26,
+                                         {600, 40}, {0, 460}, kInk),
+                        kRemoveAdsRow);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {290, 540}, p, [p] { p->Exit(); });
     if (GameObject* badge = scene.CreateFromLayout(StoreLayouts::kExtraCoinsLayout, body))
         badge->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-230, 520});

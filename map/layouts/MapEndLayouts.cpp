@@ -11,8 +11,8 @@
 #include "foundation/layouts/LayoutKit.h"
 #include "localization/MultiLanguage.h"
 #include "map/PanelFail.h"
-#include "map/PanelRetry.h"
 #include "map/PanelPass.h"
+#include "map/PanelRetry.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -34,17 +34,13 @@ constexpr int kRetryRow = 94;
 constexpr int kFailedRow = 95;
 constexpr int kExitRow = 184;
 
-engine::Text* Row(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-    return label;
-}
-
 engine::Button* RowButton(Scene& scene, GameObject* parent, const std::string& name, int row, Vector2 size,
                           Vector2 pos, const engine::Object* owner, std::function<void()> onClick) {
     // The label is made with a text so that it exists; the row replaces it at once.
     engine::Button* button =
         LayoutKit::MakeButton(scene, parent, name, name, size, pos, owner, std::move(onClick));
-    if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) Row(label, row);
+    if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true))
+        MultiLanguage::Bind(label, row);
     return button;
 }
 
@@ -57,7 +53,8 @@ GameObject* BuildPass(Scene& scene, GameObject* parent) {
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
 
     GameObject* title = LayoutKit::Node(scene, body, "Title", {560, 80}, {0, 430});
-    Row(LayoutKit::Label(scene, title, "Level", "Level", 46, {300, 80}, {-60, 0}, kInk), kLevelRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, title, "Level", "Level", 46, {300, 80}, {-60, 0}, kInk),
+                        kLevelRow);
     p->levelText = LayoutKit::Label(scene, title, "Number", "", 46, {140, 80}, {150, 0}, kInk);
 
     GameObject* stars = LayoutKit::Node(scene, body, "StarSlot", {500, 160}, {0, 290});
@@ -83,7 +80,8 @@ GameObject* BuildPass(Scene& scene, GameObject* parent) {
     GameObject* score = LayoutKit::Node(scene, body, "ScoreSlot", {500, 90}, {0, 150});
     p->scoreSlot = score;
     p->panelScore = score;
-    Row(LayoutKit::Label(scene, score, "Label", "Score", 34, {200, 60}, {-110, 0}, kInk), kScoreRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, score, "Label", "Score", 34, {200, 60}, {-110, 0}, kInk),
+                        kScoreRow);
     p->scoreText = LayoutKit::Label(scene, score, "Score", "0", 40, {240, 60}, {110, 0}, kInk);
 
     GameObject* piggy = LayoutKit::Node(scene, body, "PiggyBank", {300, 160}, {0, 150});
@@ -151,7 +149,8 @@ GameObject* BuildFail(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 900});
     LayoutKit::AddImage(body, "FailBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "", 36, {600, 110}, {0, 370}, kInk), kFailedRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "", 36, {600, 110}, {0, 370}, kInk),
+                        kFailedRow);
 
     GameObject* hearts = LayoutKit::Node(scene, body, "Hearts", {200, 80}, {0, 260});
     LayoutKit::PictureNode(scene, hearts, "Heart", "Lives_icon", {64, 64}, {-40, 0})
@@ -204,7 +203,8 @@ GameObject* BuildRetry(Scene& scene, GameObject* parent) {
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     p->levelText = LayoutKit::Label(scene, body, "Level", "", 46, {560, 90}, {0, 190}, kInk);
     GameObject* score = LayoutKit::Node(scene, body, "Score", {500, 70}, {0, 60});
-    Row(LayoutKit::Label(scene, score, "Label", "Score", 34, {200, 60}, {-110, 0}, kInk), kScoreRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, score, "Label", "Score", 34, {200, 60}, {-110, 0}, kInk),
+                        kScoreRow);
     p->scoreText = LayoutKit::Label(scene, score, "Score", "00000", 40, {240, 60}, {110, 0}, kInk);
     RowButton(scene, body, "ExitButton", kExitRow, {220, 90}, {-140, -150}, p, [p] { p->Exit(); });
     RowButton(scene, body, "RetryButton", kRetryRow, {220, 90}, {140, -150}, p, [p] { p->Retry(); });

@@ -55,13 +55,9 @@ const char* const kDayItems[PanelDaily::kDayCount][2] = {
     {"Hammer", nullptr}, {"Joker", "Undo"},         {"Hammer", "ForeseeACard"},
 };
 
-engine::Text* Row(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-    return label;
-}
-
 void BindButtonRow(engine::Button* button, int row) {
-    if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) Row(label, row);
+    if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true))
+        MultiLanguage::Bind(label, row);
 }
 
 // Days 1 to 4 in the upper row, 5 to 7 below.
@@ -80,7 +76,8 @@ void BuildDay(Scene& scene, GameObject* body, PanelDaily* p, int i) {
     mark->SetActive(false);
     p->markGo[k] = mark;
     p->slotImage[k] = LayoutKit::Picture(tile, "DailyLoginDay", {1, 0.95f, 0.85f, 1});
-    engine::Text* day = Row(LayoutKit::Label(scene, tile, "DayText", "Day", 26, {130, 34}, {0, 88}), kDayRow);
+    engine::Text* day =
+        MultiLanguage::Bind(LayoutKit::Label(scene, tile, "DayText", "Day", 26, {130, 34}, {0, 88}), kDayRow);
     auto* outline = day->gameObject()->AddComponent<engine::Outline>();
     outline->SetEffectColor(p->bonusTextOutlineColor[0]);
     p->bonusTextOutline[k] = outline;
@@ -116,12 +113,15 @@ GameObject* BuildDaily(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 900});
     LayoutKit::AddImage(body, "MapDailyBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "Daily Bonus", 46, {560, 70}, {0, 385}, kInk), kDailyBonusRow);
-    Row(LayoutKit::Label(scene, body, "Return", "", 24, {600, 60}, {0, 320}, kInk), kReturnRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Daily Bonus", 46, {560, 70}, {0, 385}, kInk),
+                        kDailyBonusRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Return", "", 24, {600, 60}, {0, 320}, kInk),
+                        kReturnRow);
     for (int i = 0; i < PanelDaily::kDayCount; ++i) BuildDay(scene, body, p, i);
 
     GameObject* wait = LayoutKit::Node(scene, body, "Wait", {600, 50}, {0, -275});
-    Row(LayoutKit::Label(scene, wait, "Label", "Next reward in", 26, {330, 50}, {-120, 0}, kInk), kNextRow);
+    MultiLanguage::Bind(
+        LayoutKit::Label(scene, wait, "Label", "Next reward in", 26, {330, 50}, {-120, 0}, kInk), kNextRow);
     p->textTimeLeft = LayoutKit::Label(scene, wait, "TimeLeft", "", 28, {240, 50}, {170, 0}, kInk);
 
     GameObject* collect = LayoutKit::Node(scene, body, "Collect", {300, 100}, {0, -360});
@@ -158,7 +158,8 @@ GameObject* BuildBoxInfo(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 620});
     LayoutKit::AddImage(body, "BoxInfoBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 245}, kInk), kRewardRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 245}, kInk),
+                        kRewardRow);
     LayoutKit::PictureNode(scene, body, "Box", "map_level_box", {160, 140}, {0, 120})
         ->GetComponent<engine::Image>()
         ->SetColor({0.75f, 0.5f, 0.25f, 1});
@@ -179,7 +180,8 @@ GameObject* BuildBoxAgain(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {560, 560});
     LayoutKit::AddImage(body, "BoxAgainBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "Reward", 46, {480, 70}, {0, 215}, kInk), kRewardRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {480, 70}, {0, 215}, kInk),
+                        kRewardRow);
     p->boxImage =
         LayoutKit::Picture(LayoutKit::Node(scene, body, "Box", {180, 160}, {0, 60}), p->boxSprite[0]);
     engine::Button* watch = LayoutKit::MakeButton(scene, body, "WatchButton", "Watch", {260, 100}, {0, -160},
@@ -197,7 +199,8 @@ GameObject* BuildGetSeed(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {520, 460});
     LayoutKit::AddImage(body, "GetSeedBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "Congratulations!", 40, {460, 70}, {0, 160}, kInk),
+    MultiLanguage::Bind(
+        LayoutKit::Label(scene, body, "Title", "Congratulations!", 40, {460, 70}, {0, 160}, kInk),
         kCongratulationsRow);
     LayoutKit::PictureNode(scene, body, "Seed", "SeedIcon", {120, 120}, {-50, 20});
     p->seedCountText = LayoutKit::Label(scene, body, "Count", "", 44, {160, 80}, {90, 20}, kInk);
@@ -215,7 +218,8 @@ GameObject* BuildUpdateVersion(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {560, 520});
     LayoutKit::AddImage(body, "UpdateVersionBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "Congratulations!", 40, {480, 70}, {0, 190}, kInk),
+    MultiLanguage::Bind(
+        LayoutKit::Label(scene, body, "Title", "Congratulations!", 40, {480, 70}, {0, 190}, kInk),
         kCongratulationsRow);
     LayoutKit::PictureNode(scene, body, "Coins", "BonusGet_Coins", {110, 110}, {-60, 40});
     LayoutKit::Label(scene, body, "Amount", "x" + std::to_string(PanelUpdateVersion::kCoins), 44, {160, 80},
@@ -234,7 +238,8 @@ GameObject* BuildBoxBonus(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 800});
     LayoutKit::AddImage(body, "BoxBonusBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 340}, kInk), kRewardRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 340}, kInk),
+                        kRewardRow);
     GameObject* box = LayoutKit::PictureNode(scene, body, "Box", "map_level_box", {220, 190}, {0, 120});
     box->GetComponent<engine::Image>()->SetColor({0.75f, 0.5f, 0.25f, 1});
     p->skeletonGraphic = box->AddComponent<engine::SkeletonAnimation>(LevelBox::kSkeletonName);
@@ -248,14 +253,15 @@ GameObject* BuildBoxBonus(Scene& scene, GameObject* parent) {
     p->timeText = LayoutKit::Label(scene, time, "Text", "", 40, {300, 60}, {}, kInk);
     p->timeGo = time;
     GameObject* free = LayoutKit::Node(scene, body, "Free", {300, 60}, {0, -40});
-    Row(LayoutKit::Label(scene, free, "Text", "Free", 44, {300, 60}, {}, kInk), kFreeRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, free, "Text", "Free", 44, {300, 60}, {}, kInk), kFreeRow);
     free->SetActive(false);
     p->freeGo = free;
 
     engine::Button* gold = LayoutKit::MakeButton(scene, body, "GoldButton", "", {240, 100}, {-130, -170}, p,
                                                  [p] { p->ButtonGold(); });
     p->goldButton = gold->gameObject();
-    Row(LayoutKit::Label(scene, gold->gameObject(), "Open", "Open", 30, {220, 44}, {0, 22}), kOpenRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, gold->gameObject(), "Open", "Open", 30, {220, 44}, {0, 22}),
+                        kOpenRow);
     GameObject* priceGroup = LayoutKit::Node(scene, gold->gameObject(), "Price", {200, 44}, {0, -22});
     LayoutKit::PictureNode(scene, priceGroup, "Coin", "BonusGet_Coins", {36, 36}, {-40, 0});
     p->priceText = LayoutKit::Label(scene, priceGroup, "Text", "", 30, {100, 44}, {20, 0});
@@ -298,7 +304,8 @@ GameObject* BuildStarBonus(Scene& scene, GameObject* parent) {
     auto* p = root->AddComponent<PanelStarBonus>();
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 900});
     p->exitSlot.emplace_back(body);
-    Row(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 400}), kRewardRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 400}),
+                        kRewardRow);
     engine::Button* box =
         LayoutKit::MakeButton(scene, body, "Box", "", {240, 210}, {0, -40}, p, [p] { p->ButtonOpen(); });
     box->GetComponent<engine::Image>()->SetSprite("StarBonusBox");
@@ -342,7 +349,8 @@ GameObject* BuildStarBonusInfo(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {560, 560});
     LayoutKit::AddImage(body, "StarBonusInfoBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    Row(LayoutKit::Label(scene, body, "Title", "Star", 46, {480, 70}, {0, 210}, kInk), kStarRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Star", 46, {480, 70}, {0, 210}, kInk),
+                        kStarRow);
     GameObject* box = LayoutKit::PictureNode(scene, body, "Box", "StarBonusBox", {200, 170}, {0, 40});
     box->GetComponent<engine::Image>()->SetColor({0.95f, 0.75f, 0.3f, 1});
     p->sg = box->AddComponent<engine::SkeletonAnimation>(PanelStarBonus::kSkeletonName);
@@ -363,7 +371,8 @@ GameObject* BuildBoxBonusPanel(Scene& scene, GameObject* parent) {
     LayoutKit::AddMask(root);
     auto* p = root->AddComponent<PanelBoxBonusPanel>();
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 600});
-    Row(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 260}), kRewardRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 260}),
+                        kRewardRow);
     const char* const items[4] = {"BonusGet_Joker", "BonusGet_Hammer", "BonusGet_Add5Cards", "FarmAnimal_0"};
     for (int k = 0; k < 4; ++k) {
         GameObject* slot =

@@ -51,10 +51,6 @@ constexpr float kPinStep = 2 * PinballLayouts::kFieldHalfWidth / 9;
 constexpr const char* kWinnerIcons[] = {"jackpot_winner_0", "jackpot_winner_1", "jackpot_winner_2",
                                         "jackpot_winner_3", "jackpot_winner_4", "jackpot_winner_5"};
 
-void BindRow(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-}
-
 // A static wall of the field: a box seen as a plain bar.
 void Wall(Scene& scene, GameObject* board, const std::string& name, Vector2 size, Vector2 pos,
           float bounce = 0.3f) {
@@ -195,10 +191,10 @@ void BuildDropButton(Scene& scene, GameObject* body, UIJackpot* p) {
     GameObject* face = LayoutKit::PictureNode(scene, d, "Face", "jackpot_drop_face", {280, 100});
     face->GetComponent<engine::Image>()->SetColor({0.95f, 0.55f, 0.15f, 1});
     p->cropBtn = face->GetComponent<engine::Image>();
-    BindRow(LayoutKit::Label(scene, face, "Label", "Drop", 36, {260, 50}, {0, 20}), kDropRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, face, "Label", "Drop", 36, {260, 50}, {0, 20}), kDropRow);
 
     GameObject* free = LayoutKit::Node(scene, face, "Free", {260, 44}, {0, -24});
-    BindRow(LayoutKit::Label(scene, free, "Text", "Free", 24, {190, 44}, {-30, 0}), kFreeRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, free, "Text", "Free", 24, {190, 44}, {-30, 0}), kFreeRow);
     p->freeCount = LayoutKit::Label(scene, free, "Count", "0", 28, {60, 44}, {100, 0});
     p->free = free;
     GameObject* crop = LayoutKit::Node(scene, face, "Crop", {260, 44}, {0, -24});
@@ -212,7 +208,8 @@ void BuildDropButton(Scene& scene, GameObject* body, UIJackpot* p) {
 // Above the board: the coins with the store button, the like button with its meter and the previous
 // winner's picture, name and time.
 void BuildTopRow(Scene& scene, GameObject* body, UIJackpot* p) {
-    BindRow(LayoutKit::Label(scene, body, "Title", "Jackpot", 44, {420, 60}, {0, 545}, kInk), kJackpotRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Jackpot", 44, {420, 60}, {0, 545}, kInk),
+                        kJackpotRow);
     GameObject* coins = LayoutKit::Node(scene, body, "Coins", {200, 60}, {-220, 475});
     LayoutKit::PictureNode(scene, coins, "Icon", "Gold_icon", {48, 48}, {-70, 0})
         ->GetComponent<engine::Image>()
@@ -222,7 +219,8 @@ void BuildTopRow(Scene& scene, GameObject* body, UIJackpot* p) {
     engine::Button* store = LayoutKit::MakeButton(scene, body, "StoreButton", "", {160, 56}, {-225, 410}, p,
                                                   [p] { p->ButtonEnterGemsShop(); });
     store->GetComponent<engine::Image>()->SetColor({0.3f, 0.7f, 0.35f, 1});
-    BindRow(LayoutKit::Label(scene, store->gameObject(), "Label", "Store", 26, {150, 50}), kStoreRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, store->gameObject(), "Label", "Store", 26, {150, 50}),
+                        kStoreRow);
 
     engine::Button* exit = LayoutKit::MakeButton(scene, body, "ExitButton", "", {90, 90}, {290, 545}, p,
                                                  [p] { p->OnExitButton(); });

@@ -42,10 +42,6 @@ constexpr int kCollectRow = 47;  // "Collect"
 constexpr std::array<const char*, PanelSpin::kPrizeCount> kPrizeNames = {
     "Joker", "Hammer", "Add5Cards", "AllFaceUp", "ForeseeACard", "RemoveBarrier", "Fireworks", "Undo"};
 
-void BindRow(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-}
-
 // ---- The reward item icon: one picture per item kind, the icon's component shows one ----
 
 GameObject* BuildGameItems(Scene& scene, GameObject* parent) {
@@ -114,7 +110,7 @@ GameObject* BuildDailyLogin(Scene& scene, GameObject* parent) {
     engine::Button* claim = LayoutKit::MakeButton(scene, body, "ClaimButton", "Collect", {280, 100},
                                                   {0, -320}, p, [p] { p->OnButtonClaimTaped(); });
     if (auto* label = claim->gameObject()->GetComponentInChildren<engine::Text>(true))
-        BindRow(label, kCollectRow);
+        MultiLanguage::Bind(label, kCollectRow);
     claim->SetInteractable(false);
     p->buttonClaim = claim;
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {290, 390}, p,
@@ -153,7 +149,7 @@ void BuildSpinButton(Scene& scene, GameObject* body, PanelSpin* p) {
     GameObject* s = spin->gameObject();
     s->AddComponent<engine::Animator>();
     engine::Text* label = LayoutKit::Label(scene, s, "Label", "Spin!", 34, {300, 50}, {0, 25});
-    BindRow(label, kSpinRow);
+    MultiLanguage::Bind(label, kSpinRow);
     label->gameObject()->AddComponent<engine::Outline>();
     LayoutKit::PictureNode(scene, s, "Coin", "BonusGet_Coins", {44, 44}, {-40, -28});
     p->priceText = LayoutKit::Label(scene, s, "Price", "", 30, {100, 44}, {20, -28});
@@ -168,7 +164,8 @@ GameObject* BuildSpin(Scene& scene, GameObject* parent) {
     // The content that slides in and out: the panel's first child.
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 1000});
     LayoutKit::AddImage(body, "SpinBg");
-    BindRow(LayoutKit::Label(scene, body, "Title", "Lucky!", 50, {500, 80}, {0, 440}, kInk), kLuckyRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Lucky!", 50, {500, 80}, {0, 440}, kInk),
+                        kLuckyRow);
     p->timer = LayoutKit::Label(scene, body, "Timer", "00:00:00", 34, {300, 50}, {0, 385}, kInk);
     BuildWheel(scene, body, p);
     BuildSpinButton(scene, body, p);

@@ -57,10 +57,6 @@ const std::vector<std::string> kStreakLabel = {"Play 15 cards in a row",
                                                "Παίξε 15 κάρτες στη σειρά",
                                                "Játssz ki 15 lapot egymás után"};
 
-void BindRow(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-}
-
 GameObject* CheckMark(Scene& scene, GameObject* parent, engine::Vector2 size, engine::Vector2 pos) {
     GameObject* check = LayoutKit::Node(scene, parent, "Check", size, pos);
     LayoutKit::AddImage(check, "CheckMark", kCheckGreen)->SetRaycastTarget(false);
@@ -84,11 +80,11 @@ void BuildTaskRow(Scene& scene, GameObject* body, PanelDailyTask* p, int i) {
     LayoutKit::AddImage(row, "DailyTaskRow", {1, 0.95f, 0.85f, 1})->SetRaycastTarget(false);
     engine::Text* name = LayoutKit::Label(scene, row, "Name", "", 30, {360, 50}, {-90, 35}, kInk);
     if (i == 0)
-        BindRow(name, kPassLevelsRow);
+        MultiLanguage::Bind(name, kPassLevelsRow);
     else if (i == 1)
         name->gameObject()->AddComponent<Language>(kStreakLabel, "");
     else
-        BindRow(name, kUseBoostersRow);
+        MultiLanguage::Bind(name, kUseBoostersRow);
 
     p->sliderImage[k] = LayoutKit::Bar(scene, row, "Slider", {340, 36}, {-100, -25});
     p->sliderText[k] = LayoutKit::Label(scene, row, "SliderText", "0/0", 26, {340, 36}, {-100, -25});
@@ -96,7 +92,7 @@ void BuildTaskRow(Scene& scene, GameObject* body, PanelDailyTask* p, int i) {
     engine::Button* collect = LayoutKit::MakeButton(scene, row, "CollectButton", "Collect", {170, 80},
                                                     {185, 0}, p, [p, i] { p->Collect(i); });
     if (auto* label = collect->gameObject()->GetComponentInChildren<engine::Text>(true))
-        BindRow(label, kCollectRow);
+        MultiLanguage::Bind(label, kCollectRow);
     // The grey look is the panel's own tint; the button's tint would darken it twice.
     collect->SetTransition(engine::Button::Transition::None);
     p->collectButton[k] = collect;
@@ -111,8 +107,8 @@ GameObject* BuildDailyTask(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {640, 760});
     LayoutKit::AddImage(body, "DailyTaskBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    BindRow(LayoutKit::Label(scene, body, "Title", "Daily Quest", 48, {500, 80}, {0, 310}, kInk),
-            kDailyQuestRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Daily Quest", 48, {500, 80}, {0, 310}, kInk),
+                        kDailyQuestRow);
     for (int i = 0; i < PanelDailyTask::kTaskCount; ++i) BuildTaskRow(scene, body, p, i);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {280, 340}, p, [p] { p->Exit(); });
     p->particle.emplace_back(LayoutKit::Sparkle(scene, body, "Sparkle", {0, 310})->gameObject());
@@ -138,8 +134,8 @@ GameObject* RewardLayouts::BuildQuestPassLevels(Scene& scene, GameObject* parent
     GameObject* root = WidgetRoot(scene, parent, "QuestPassLevels", {320, 210}, pos);
     LayoutKit::AddImage(root, "QuestPassLevelsBg", {1, 0.95f, 0.85f, 1});
     auto* q = root->AddComponent<QuestPassLevels>();
-    BindRow(LayoutKit::Label(scene, root, "Title", "Daily Quest", 30, {300, 40}, {0, 80}, kInk),
-            kDailyQuestRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, root, "Title", "Daily Quest", 30, {300, 40}, {0, 80}, kInk),
+                        kDailyQuestRow);
 
     GameObject* slider = LayoutKit::Node(scene, root, "Slider", {280, 40}, {0, 28});
     q->imageFill = LayoutKit::Bar(scene, slider, "Bar", {280, 36}, {});
@@ -154,7 +150,7 @@ GameObject* RewardLayouts::BuildQuestPassLevels(Scene& scene, GameObject* parent
                                                    q, [q] { q->OnButtonCollectTaped(); });
     q->buttonCollect = button;
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) {
-        BindRow(label, kCollectRow);
+        MultiLanguage::Bind(label, kCollectRow);
         q->objTextCollect = label->gameObject();
     }
     q->objCheck = CheckMark(scene, button->gameObject(), {56, 56}, {});
@@ -178,7 +174,7 @@ GameObject* RewardLayouts::BuildEnterDaily(Scene& scene, GameObject* parent, eng
     e->imageFill = LayoutKit::Bar(scene, bar, "Bar", {120, 24}, {});
     e->objSlider = bar;
     engine::Text* label = LayoutKit::Label(scene, s, "Text", "Quest", 26, {140, 32}, {0, -50});
-    BindRow(label, kQuestRow);
+    MultiLanguage::Bind(label, kQuestRow);
     e->objText = label->gameObject();
     e->objTip = TipDot(scene, s, {55, 55});
     root->SetActive(true);

@@ -48,10 +48,6 @@ constexpr std::array<const char*, 10> kEntryPictures = {
     "BonusGet_Add5Cards", "BonusGet_AllFaceUp", "BonusGet_ForeseeACard", "BonusGet_RemoveBarrier",
     "BonusGet_Fireworks", "BonusGet_Undo"};
 
-void BindRow(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-}
-
 engine::Button* StateButton(Scene& scene, GameObject* parent, const std::string& name, Vector2 pos,
                             LevelTask* task, std::function<void()> onClick) {
     engine::Button* button =
@@ -108,11 +104,12 @@ void BuildStates(Scene& scene, GameObject* root, LevelTask* task) {
     GameObject* completed = LayoutKit::Node(scene, root, "CompletedSlot", {300, 54}, {60, -50});
     engine::Text* done = LayoutKit::Label(scene, completed, "CompletedTip", "Completed", 24, {140, 44},
                                           {-78, 0}, {0.15f, 0.55f, 0.2f, 1});
-    BindRow(done, kCompletedRow);
+    MultiLanguage::Bind(done, kCompletedRow);
     task->completedTip = done->gameObject();
     engine::Button* collect =
         StateButton(scene, completed, "CollectButton", {75, 0}, task, [task] { task->ButtonCollect(); });
-    BindRow(LayoutKit::Label(scene, collect->gameObject(), "Label", "Collect", 26, {140, 50}), kCollectRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, collect->gameObject(), "Label", "Collect", 26, {140, 50}),
+                        kCollectRow);
     completed->SetActive(false);
     task->completedSlot = completed;
 
@@ -158,7 +155,8 @@ LevelTask* TaskLayouts::BuildLevelTask(Scene& scene, GameObject* parent, Vector2
     auto* task = root->AddComponent<LevelTask>();
     task->taskCanvas = canvas;
     task->tipMask = mask;
-    BindRow(LayoutKit::Label(scene, root, "Title", "Quest", 22, {140, 30}, {-148, 62}, kInk), kQuestRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, root, "Title", "Quest", 22, {140, 30}, {-148, 62}, kInk),
+                        kQuestRow);
     task->taskTextGo = LayoutKit::Label(scene, root, "TaskText", "", 22, {300, 54}, {60, 50}, kInk);
     BuildReward(scene, root, task);
 

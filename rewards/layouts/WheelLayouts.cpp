@@ -32,10 +32,6 @@ constexpr int kPowerUpsRow = 18;    // "Power ups"
 constexpr int kWheelNameRow = 31;   // "Daily booster wheel"
 const engine::Color kTipRed{0.9f, 0.2f, 0.2f, 1};
 
-void BindRow(engine::Text* label, int row) {
-    label->gameObject()->AddComponent<MultiLanguage>(row);
-}
-
 // Slot i sits 45 x i degrees clockwise from the top, so a counter-clockwise turn of 45 x i degrees
 // brings it under the pointer at the top.
 void BuildWheel(Scene& scene, GameObject* body, UIDailyBoosterWheel* p) {
@@ -65,9 +61,9 @@ GameObject* BuildDailyBoosterWheel(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 1000});
     LayoutKit::AddImage(body, "BoosterWheelBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
-    BindRow(LayoutKit::Label(scene, body, "Title", "Spin the wheel and get boosters!", 34, {560, 80},
-                             {0, 420}, kInk),
-            kWheelTitleRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Spin the wheel and get boosters!", 34,
+                                         {560, 80}, {0, 420}, kInk),
+                        kWheelTitleRow);
     BuildWheel(scene, body, p);
 
     engine::Button* spin = LayoutKit::MakeButton(scene, body, "SpinButton", "", {320, 120}, {0, -350}, p,
@@ -76,14 +72,14 @@ GameObject* BuildDailyBoosterWheel(Scene& scene, GameObject* parent) {
     // Its "normal" and "pressed" triggers are taken by the controller when it has those states.
     s->AddComponent<engine::Animator>();
     engine::Text* label = LayoutKit::Label(scene, s, "Label", "Spin!", 40, {300, 60});
-    BindRow(label, kSpinRow);
+    MultiLanguage::Bind(label, kSpinRow);
     label->gameObject()->AddComponent<engine::Outline>();
     s->SetActive(false);
     p->buttonSpin = spin;
 
     engine::Text* note = LayoutKit::Label(scene, body, "ComeBackLater", "come back later for another spin!",
                                           32, {560, 100}, {0, -350}, kInk);
-    BindRow(note, kComeBackRow);
+    MultiLanguage::Bind(note, kComeBackRow);
     note->gameObject()->SetActive(false);
     p->objComeBackLater = note->gameObject();
 
@@ -101,8 +97,9 @@ GameObject* BuildDailyBoosterWheelItem(Scene& scene, GameObject* parent, engine:
     GameObject* content = LayoutKit::Node(scene, root, "Content", {580, 220});
     LayoutKit::AddImage(content, "PowerUpsEntryBg");
     LayoutKit::PictureNode(scene, content, "Icon", "booster_wheel", {150, 150}, {-200, 0});
-    BindRow(LayoutKit::Label(scene, content, "Name", "Daily booster wheel", 30, {380, 50}, {70, 75}, kInk),
-            kWheelNameRow);
+    MultiLanguage::Bind(
+        LayoutKit::Label(scene, content, "Name", "Daily booster wheel", 30, {380, 50}, {70, 75}, kInk),
+        kWheelNameRow);
     item->textDescription =
         LayoutKit::Label(scene, content, "Description", "", 24, {380, 60}, {70, 25}, kInk);
     GameObject* wait = LayoutKit::Node(scene, content, "LeftTime", {200, 40}, {-40, -60});
@@ -130,7 +127,8 @@ GameObject* BuildPowerUps(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 700});
     LayoutKit::AddImage(body, "PowerUpsBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
-    BindRow(LayoutKit::Label(scene, body, "Title", "Power ups", 44, {500, 70}, {0, 290}, kInk), kPowerUpsRow);
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Power ups", 44, {500, 70}, {0, 290}, kInk),
+                        kPowerUpsRow);
     BuildDailyBoosterWheelItem(scene, body, {0, 60});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {290, 310}, p,
                           [p] { p->OnCloseButtonTaped(); });
