@@ -222,7 +222,7 @@ void BuildTopRow(Scene& scene, GameObject* body, UIJackpot* p) {
     MultiLanguage::Bind(LayoutKit::Label(scene, store->gameObject(), "Label", "Store", 26, {150, 50}),
                         kStoreRow);
 
-    engine::Button* exit = LayoutKit::MakeButton(scene, body, "ExitButton", "", {90, 90}, {290, 545}, p,
+    engine::Button* exit = LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {290, 545}, p,
                                                  [p] { p->OnExitButton(); });
     p->exitButtonImg = exit->GetComponent<engine::Image>();
 
