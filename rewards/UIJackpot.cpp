@@ -196,12 +196,14 @@ engine::Sequence UIJackpot::Payout(BonusType type) {
     PlayParticles(collisionEffect1);
     if (Bonuses.size() > kJackpotSlot)
         if (Bonus* jackpot = Bonuses[kJackpotSlot]) jackpot->ResetSpeed();
+    // The prize is saved as the ball lands; the 2 s before the popup only show it. A quit or a closed
+    // board in between keeps what the drop won.
+    Model().ChangeJackpotBonusType(type);
+    const Prize prize = PayPrize(type);
     co_await engine::seconds(kPayoutDelay);
     Effect("JackpotReward");
     Tint(cropBtn, engine::Color::White());
     if (UIPinball* ball = uIPinball) ball->PinballState(false);
-    Model().ChangeJackpotBonusType(type);
-    const Prize prize = PayPrize(type);
     UISuccessful::SetType(prize.picture, Row(kCongratulationsRow), prize.content);
     UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
     Model().SetJackpotType(JackpotType::Loading);

@@ -125,9 +125,13 @@ TEST_F(UIJackpotTest, AFreeDropFallsUnderThePhysicsLandsInASlotAndPaysItOnce) {
     const BonusType landed = Model().bonusType;
     EXPECT_NE(landed, BonusType::Null);
     EXPECT_LT(BallPosition(board).y, -290);
-    EXPECT_TRUE(Rewards().empty());
+    // The prize is paid as the ball lands, so a quit before the announcement keeps it.
+    harness.Frames(1);
+    EXPECT_EQ(Model().GetJackpotBonusType(), landed);
+    ASSERT_EQ(Rewards().size(), 1u);
+    EXPECT_FALSE(IsOpen(UIPanelType::UISuccessful));
 
-    // Two seconds later the prize is paid and announced; the board waits for the next drop.
+    // Two seconds later it is announced, once; the board waits for the next drop.
     harness.Advance(2.05);
     EXPECT_EQ(State(), JackpotType::Loading);
     EXPECT_EQ(Model().GetJackpotBonusType(), landed);
