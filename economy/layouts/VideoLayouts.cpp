@@ -79,11 +79,12 @@ engine::Image* PrizePicture(Scene& scene, GameObject* parent, const std::string&
     return image;
 }
 
-// A watch button whose caption and animation follow the video status while it is shown.
+// A watch button whose caption ("Watch", or "Loading..." while no video is ready) and animation follow
+// the video status while it is shown.
 engine::Button* WatchButton(Scene& scene, GameObject* parent, const std::string& name, engine::Vector2 pos,
                             const engine::Object* owner, std::function<void()> onClick) {
     engine::Button* button =
-        LayoutKit::MakeButton(scene, parent, name, "Watch", {190, 84}, pos, owner, std::move(onClick));
+        LayoutKit::MakeButton(scene, parent, name, "", {190, 84}, pos, owner, std::move(onClick));
     GameObject* o = button->gameObject();
     o->GetComponent<engine::Image>()->SetColor(kWatchGreen);
     auto* watch = o->AddComponent<ButtonWatch>();
@@ -123,7 +124,9 @@ void BuildRandomVideo(Scene& scene, GameObject* body, FreeCoinsAndBoosters* p, f
 void BuildBoosterVideo(Scene& scene, GameObject* body, FreeCoinsAndBoosters* p, int index, float y) {
     const BoosterRow& booster = kBoosterRows[static_cast<std::size_t>(index)];
     GameObject* card = OfferRow(scene, body, "Booster" + std::to_string(index), y, booster.sprite,
-                                engine::Color::White(), booster.sprite, booster.nameRow);
+                                engine::Color::White(),
+                                MultiLanguage::langStrings()[static_cast<std::size_t>(booster.nameRow)][1],
+                                booster.nameRow);
     LayoutKit::Label(scene, card, "Amount", "x1", 30, {250, 40}, {-40, -30}, kInk);
     WatchButton(scene, card, "ButtonWatchBooster", {180, 0}, p,
                 [p, index] { p->OnButtonWatchBooterTaped(index); });
@@ -154,7 +157,8 @@ GameObject* BuildFreeCoinsAndBoosters(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {640, 1160});
     LayoutKit::AddImage(body, "FreeCoinsAndBoostersBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    RowLabel(scene, body, "Title", "Free coins and boosters", kFreeCoinsAndBoostersRow, 40, {500, 80},
+    // Narrow enough to stay clear of the close button in the corner.
+    RowLabel(scene, body, "Title", "Free coins and boosters", kFreeCoinsAndBoostersRow, 40, {420, 80},
              {0, 520});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {280, 540}, p,
                           [p] { p->OnButtonCloseTaped(); });

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -40,6 +41,8 @@ struct Context {
     bool uiHidden = false;
     float alpha = 1;
     bool raycastable = true;
+    bool clipped = false;
+    Rect clip;
 };
 
 Rect RectOf(const GameObject& object) {
@@ -58,6 +61,27 @@ void AddUi(Walk& walk, const Context& ctx, Canvas* canvas, DrawEntry::Kind kind,
     e.rect = RectOf(object);
     e.tint = Color::White().WithAlpha(ctx.alpha);
     e.raycastable = ctx.raycastable;
+    if (ctx.clipped) {
+        e.clipped = true;
+        e.clip = ctx.clip;
+        // Wholly outside its window (a list row scrolled away): neither drawn nor hit.
+        if (e.clip.width <= 0 || e.clip.height <= 0) return;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        const Vector2 corners[4] = {e.rect.min(), {e.rect.x + e.rect.width, e.rect.y},
+                                    e.rect.max(), {e.rect.x, e.rect.y + e.rect.height}};
+        for (const Vector2& c : corners) {
+            const Vector3 w = world.MultiplyPoint(Vector3{c.x, c.y, 0});
+            x0 = std::min(x0, w.x);
+            x1 = std::max(x1, w.x);
+            y0 = std::min(y0, w.y);
+            y1 = std::max(y1, w.y);
+        }
+        // A text may draw past its rectangle, so only a rectangle with size is judged by it.
+        const bool sized = e.rect.width > 0 && e.rect.height > 0 && kind != DrawEntry::Kind::Text;
+        if (sized && (x1 < e.clip.x || x0 > e.clip.x + e.clip.width || y1 < e.clip.y ||
+                      y0 > e.clip.y + e.clip.height))
+            return;
+    }
     e.sortingLayer = item.layer;
     e.sortingOrder = item.order;
     item.entries.push_back(e);
@@ -92,6 +116,12 @@ void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas) {
         }
         ctx.alpha *= g->alpha();
         ctx.raycastable = ctx.raycastable && g->blocksRaycasts();
+    }
+    for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+        if (!mask->enabled()) continue;
+        const Rect bounds = mask->WorldBounds();
+        ctx.clip = ctx.clipped ? RectMask2D::Intersect(ctx.clip, bounds) : bounds;
+        ctx.clipped = true;
     }
 
     const bool ui = ctx.canvasItem >= 0 && !ctx.uiHidden;

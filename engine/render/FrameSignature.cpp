@@ -60,6 +60,8 @@ void AddEntry(Hash& h, const DrawEntry& e) {
     h.Add(e.world);
     h.Add(e.rect);
     h.Add(e.tint);
+    h.Add(e.clipped);
+    if (e.clipped) h.Add(e.clip);
     switch (e.kind) {
         case DrawEntry::Kind::Sprite: {
             const auto* s = static_cast<const SpriteRenderer*>(e.component);

@@ -17,7 +17,7 @@
 //    horizontal, vertical or radial), tinted by colour and canvas-group alpha; an image without a sprite
 //    is a plain rectangle of its colour. Raw images show their texture's uvRect. Texts are rendered at
 //    the size they cover on the screen and cached (see TextRenderer); an Outline on the same object
-//    draws four offset copies in its colour underneath.
+//    draws four offset copies in its colour underneath. Items under a RectMask2D are cut to its rectangle.
 //  - Textures are filtered linearly; pictures come from the SpriteLibrary and are packed into a few atlas
 //    textures, so consecutive items go to SDL as one batch whatever their pictures.
 //  - On an output that keeps its pixels from one frame to the next (a software rasteriser's, see
@@ -155,6 +155,8 @@ private:
     void Emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
               int indexCount);
     void Batch(const Piece& piece);
+    // Emit for an item under a RectMask2D whose triangles reach past its clip: only the parts inside.
+    void EmitClipped(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
     // A quad from local corners (lower-left, lower-right, upper-right, upper-left) and their texture
     // coordinates; false when it is off the screen.
     bool EmitQuad(SDL_Texture* texture, const Matrix4x4& m, const Vector2 local[4], const Vector2 uv[4],
@@ -174,6 +176,9 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     float boundsX0_ = 0, boundsY0_ = 0, boundsX1_ = 0, boundsY1_ = 0;
+    // The clip of the item being recorded, in output pixels, while it has one.
+    bool clipping_ = false;
+    float clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     Stats stats_;
     uint64_t spriteGeneration_ = 0;
     SpriteAtlas atlas_;
