@@ -100,7 +100,7 @@ GameObject* BuildSweetGift(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 780});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::AddImage(body, "SweetGiftBg");
-    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {520, 80}, {0, 320}, kInk),
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {440, 80}, {0, 320}, kInk),
                         kSweetGiftRow);
     LayoutKit::PictureNode(scene, body, "Rabbit", "rabbit_gift", {150, 150}, {0, 190});
 
@@ -126,7 +126,7 @@ GameObject* BuildCloseAds(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 700});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::AddImage(body, "CloseAdsBg");
-    BindTexts(LayoutKit::Label(scene, body, "Title", kRemoveAdsTitle[0], 46, {520, 80}, {0, 270}, kInk),
+    BindTexts(LayoutKit::Label(scene, body, "Title", kRemoveAdsTitle[0], 46, {420, 80}, {0, 270}, kInk),
               kRemoveAdsTitle);
     LayoutKit::PictureNode(scene, body, "Icon", "no_ads_icon", {200, 200}, {0, 90});
     MultiLanguage::Bind(

@@ -179,7 +179,7 @@ GameObject* PromptBody(Scene& scene, GameObject* root, PanelBase* p, const std::
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {560, 560});
     LayoutKit::AddImage(body, "VideoPromptBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    RowLabel(scene, body, "Title", title, titleRow, 44, {460, 80}, {0, 210});
+    RowLabel(scene, body, "Title", title, titleRow, 44, {380, 80}, {0, 210});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {240, 240}, p, std::move(onClose));
     return body;
 }
