@@ -19,19 +19,14 @@
 #include "foundation/SceneMngr.h"
 #include "localization/Language.h"
 #include "localization/MultiLanguage.h"
+#include "tests/app/LabelFit.h"
 #include "tests/composition/GameSceneFixture.h"
 
 namespace {
 
 using engine::TextRenderer;
-
-// The path of an object below the layout's root, for the failure report.
-std::string PathOf(const engine::GameObject* object, const engine::GameObject* root) {
-    std::string path;
-    for (const engine::Transform* t = &object->transform(); t && t->gameObject() != root; t = t->parent())
-        path = "/" + t->gameObject()->name() + path;
-    return path;
-}
+using labelfit::PathOf;
+using labelfit::StyleOf;
 
 // The text a label shows in the language of this column (1 to 20), as its binder would set it.
 std::string TextIn(const engine::Text& text, int column) {
@@ -42,28 +37,6 @@ std::string TextIn(const engine::Text& text, int column) {
         if (k < own->textValue.size()) return own->textValue[k] + own->s;
     }
     return text.text();
-}
-
-// The renderer's style for the label at the reference resolution, where a UI unit is a pixel.
-TextRenderer::Style StyleOf(const engine::Text& text, const std::string& shown, const std::string& font) {
-    const engine::RectTransform* rect = text.GetComponent<engine::RectTransform>();
-    const engine::Vector2 size = rect ? engine::Vector2{rect->rect().width, rect->rect().height}
-                                      : engine::Vector2{0, 0};
-    TextRenderer::Style style;
-    style.text = shown;
-    style.font = font;
-    style.pixelSize = text.fontSize();
-    const bool wraps = text.horizontalOverflow() == engine::Text::HorizontalOverflow::Wrap;
-    style.wrapWidth = wraps ? std::max(1, static_cast<int>(size.x + 0.999f)) : 0;
-    style.maxHeight = text.verticalOverflow() == engine::Text::VerticalOverflow::Truncate
-                          ? std::max(1, static_cast<int>(size.y + 1.499f))
-                          : 0;
-    style.lineSpacing = text.lineSpacing();
-    style.richText = text.richText();
-    style.fit = text.bestFit();
-    style.minPixelSize = text.minFontSize();
-    if (!wraps) style.boxWidth = std::max(1, static_cast<int>(size.x + 0.999f));
-    return style;
 }
 
 // Whether the object and every parent up to the layout's root are switched on as the layout builds them.
