@@ -84,8 +84,10 @@ engine::Image* PrizePicture(Scene& scene, GameObject* parent, const std::string&
 engine::Button* WatchButton(Scene& scene, GameObject* parent, const std::string& name, engine::Vector2 pos,
                             const engine::Object* owner, std::function<void()> onClick) {
     engine::Button* button =
-        LayoutKit::MakeButton(scene, parent, name, "", {190, 84}, pos, owner, std::move(onClick));
+        LayoutKit::MakeButton(scene, parent, name, "Watch", {190, 84}, pos, owner, std::move(onClick));
     GameObject* o = button->gameObject();
+    // The caption is the status's, written when the button shows.
+    o->GetComponentInChildren<engine::Text>(true)->SetText("");
     o->GetComponent<engine::Image>()->SetColor(kWatchGreen);
     auto* watch = o->AddComponent<ButtonWatch>();
     watch->textContent = o->GetComponentInChildren<engine::Text>(true);
