@@ -88,6 +88,9 @@ engine::Button* WatchButton(Scene& scene, GameObject* parent, const std::string&
     GameObject* o = button->gameObject();
     // The caption is the status's, written when the button shows.
     o->GetComponentInChildren<engine::Text>(true)->SetText("");
+    // One face for every watch button, whatever its name would find in the picture table, so the
+    // caption is never drawn over a picture.
+    o->GetComponent<engine::Image>()->SetSprite("ButtonWatch");
     o->GetComponent<engine::Image>()->SetColor(kWatchGreen);
     auto* watch = o->AddComponent<ButtonWatch>();
     watch->textContent = o->GetComponentInChildren<engine::Text>(true);
