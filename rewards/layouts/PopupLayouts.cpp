@@ -70,14 +70,14 @@ Vector2 DayPosition(int i) {
 // The quarter hour of unlimited lives a day gives, which has no row in the text table: one text per
 // language, in the table's column order.
 const std::vector<std::string> kFifteenMinutes = {
-    "15 min", "15 min", "15 min", "15 دقيقة", "15 min", "15分",  "15 Min.", "15분",   "15分鐘", "15 मिनट",
-    "15 мин", "15 min", "15 mnt", "15 dk",    "15 min", "15 min", "15 min", "15 min", "15 λεπ.", "15 perc"};
+    "15 min", "15 min", "15 min", "15 دقيقة", "15 min", "15分",   "15 Min.", "15분",   "15分鐘",  "15 मिनट",
+    "15 мин", "15 min", "15 mnt", "15 dk",    "15 min", "15 min", "15 min",  "15 min", "15 λεπ.", "15 perc"};
 
 // Under a reward's icon, how much of it the day gives: a quarter hour of unlimited lives, else one.
 void AmountLabel(Scene& scene, GameObject* day, const std::string& name, std::size_t item, float x) {
     const bool unlimited = UIDailyLogin::kRewardItems[item] == GameItem::UnlimitedLives;
-    engine::Text* label =
-        LayoutKit::Label(scene, day, name, unlimited ? kFifteenMinutes.front() : "x1", 26, {130, 30}, {x, -86}, kInk);
+    engine::Text* label = LayoutKit::Label(scene, day, name, unlimited ? kFifteenMinutes.front() : "x1", 26,
+                                           {130, 30}, {x, -86}, kInk);
     if (unlimited) label->gameObject()->AddComponent<Language>(kFifteenMinutes, "");
 }
 

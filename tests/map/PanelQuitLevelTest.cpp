@@ -64,7 +64,8 @@ TEST_F(PanelQuitLevelTest, TheBackControlAndThePauseMenusExitBothAskBeforeTheLev
     };
     const std::vector<Way> ways = {
         {"back control", {"/Game/GameCanvas/BackLevelButton"}},
-        {"pause menu's Exit", {"/Game/GameCanvas/PauseButton", "/PopupCanvas/PanelManager/UISetting/Panel/ExitButton"}},
+        {"pause menu's Exit",
+         {"/Game/GameCanvas/PauseButton", "/PopupCanvas/PanelManager/UISetting/Panel/ExitButton"}},
     };
     for (const Way& way : ways) {
         for (const bool giveUp : {false, true}) {
