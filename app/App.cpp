@@ -326,6 +326,15 @@ int App::Run() {
                 if (engine::GameObject* object = loop.scene().Find(path, true)) object->SetActive(false);
         });
     }
+    if (options_.noFallingCards) {
+        // Development: the cards go on falling in a hidden container, so only the title's own
+        // changes reach the screen.
+        engine::Loop& loop = *loop_;
+        loop.Post([&loop] {
+            if (engine::GameObject* cards = loop.scene().Find("/Level/LevelCanvas/StartGamePanel/CardMask", true))
+                cards->SetActive(false);
+        });
+    }
     if (options_.level > 0) {
         // Development: straight to the board with this level, once the scene has started.
         engine::Loop& loop = *loop_;
