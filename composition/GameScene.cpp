@@ -53,7 +53,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Avatar.h"
-#include "foundation/BackLevel.h"
 #include "foundation/CloudAni.h"
 #include "foundation/DataManager.h"
 #include "foundation/Event.h"
@@ -196,18 +195,25 @@ GameObject* BuildGameSide(Scene& scene) {
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
     LayoutKit::AddImage(back, "button_back");
-    auto* handler = back->AddComponent<BackLevel>();
-    // A level started from the endless map asks first, in the map's retry panel, whether to leave or
-    // start again (each at the cost of a life); the level screen's road leaves at once.
-    back->AddComponent<engine::Button>()->AddListener(handler, [handler] {
+    // Leaving a level gives it up, at the cost of a life, whichever control leaves it: a level started
+    // from the endless map asks in the map's retry panel (leave, or start again), the level screen's
+    // road in the quit panel that the pause menu's Exit opens too.
+    back->AddComponent<engine::Button>()->AddListener(back, [] {
+        PanelManager* panels = PanelManager::instance;
+        GameManager* board = GameManager::instance;
+        // A level that has already ended is on its way to its end screen; giving it up now would end
+        // it a second time.
+        if (!panels || (board && board->isGameOver)) return;
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
         SceneManager* screens = SceneManager::instance;
         PanelRetry* retry = PanelRetry::instance.Get();
-        PanelManager* panels = PanelManager::instance;
-        if (screens && screens->IsMapShown() && retry && panels) {
+        if (screens && screens->IsMapShown() && retry) {
             if (!panels->IsOpen(retry)) panels->EnterPanel(retry);
             return;
         }
-        handler->BackToLevelScene();
+        const auto quit = panels->panelList.find(PanelType::QuitLevel);
+        if (quit != panels->panelList.end() && panels->IsOpen(quit->second.Get())) return;
+        panels->EnterPanel(PanelType::QuitLevel);
     });
 
     // The in-level display over the board: its hub and widgets, the goal banner, the pause button, the
