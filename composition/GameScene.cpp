@@ -43,6 +43,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/AmbientMotion.h"
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -116,18 +117,23 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
     LayoutKit::AddImage(sun, "level_sun", {1, 0.85f, 0.3f, 1});
     sun->AddComponent<SunAni>();
+    // The scenery's endless motion is shown at a lower frame rate than the screen's own changes.
+    sun->AddComponent<engine::AmbientMotion>();
     for (int i = 0; i < 2; ++i) {
         GameObject* cloud = LayoutKit::Node(scene, canvas, "Cloud" + std::to_string(i), {260, 120},
                                             {i == 0 ? -200.0f : 120.0f, i == 0 ? 380.0f : 260.0f});
         LayoutKit::AddImage(cloud, "level_cloud");
         cloud->AddComponent<CloudAni>();
+        cloud->AddComponent<engine::AmbientMotion>();
     }
     GameObject* spot = LayoutKit::Node(scene, canvas, "Spot", {60, 60}, {-260, 120});
     LayoutKit::AddImage(spot, "level_spot", {1, 1, 0.8f, 1});
     spot->AddComponent<SpotAni>();
+    spot->AddComponent<engine::AmbientMotion>();
     GameObject* leaf = LayoutKit::Node(scene, canvas, "Leaf", {60, 40}, {-400, 560});
     LayoutKit::AddImage(leaf, "level_leaf", {0.35f, 0.7f, 0.25f, 1});
     leaf->AddComponent<LeafAni>();
+    leaf->AddComponent<engine::AmbientMotion>();
 
     bottomItems = LayoutKit::Node(scene, canvas, "MapBottomItems", {720, 140});
     auto* bar = bottomItems->GetComponent<engine::RectTransform>();
