@@ -147,7 +147,8 @@ void BuildJackpot(Scene& scene, GameObject* body, FreeCoinsAndBoosters* p, float
 
     GameObject* tip = LayoutKit::Node(scene, card, "JackpotTip", {250, 40}, {-40, -30});
     LayoutKit::AddImage(tip, "TipDot", kTipRed)->SetRaycastTarget(false);
-    RowLabel(scene, tip, "Text", "Jackpot free drop", kJackpotFreeDropRow, 22, {250, 40}, {});
+    // Inside the tag's rounded ends, so a long text does not run into them.
+    RowLabel(scene, tip, "Text", "Jackpot free drop", kJackpotFreeDropRow, 22, {220, 40}, {});
     tip->SetActive(false);
     p->objJackpotTip = tip;
 }
