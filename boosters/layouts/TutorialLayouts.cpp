@@ -139,7 +139,7 @@ GameObject* Panel(Scene& scene, GameObject* parent, const std::string& name, con
                   const std::vector<std::string>& texts, Vector2 pos) {
     GameObject* panel = LayoutKit::Node(scene, parent, name, {560, 200}, pos);
     LayoutKit::AddImage(panel, sprite, {0.98f, 0.95f, 0.85f, 1});
-    LayoutKit::Label(scene, panel, "Text", texts.front(), 32, {520, 160}, {}, {0.25f, 0.2f, 0.15f, 1})
+    LayoutKit::Label(scene, panel, "Text", texts.front(), 32, {500, 150}, {}, {0.25f, 0.2f, 0.15f, 1})
         ->gameObject()
         ->AddComponent<Language>(texts, "");
     panel->SetActive(false);
@@ -173,7 +173,7 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
 
     GameObject* undo = LayoutKit::Node(scene, canvas, "ObjUndo", {560, 200}, {0, -120});
     LayoutKit::AddImage(undo, "tip_panel", {0.98f, 0.95f, 0.85f, 1});
-    tips->textCommon = LayoutKit::Label(scene, undo, "Text", "", 32, {520, 160}, {}, {0.25f, 0.2f, 0.15f, 1});
+    tips->textCommon = LayoutKit::Label(scene, undo, "Text", "", 32, {500, 150}, {}, {0.25f, 0.2f, 0.15f, 1});
     undo->SetActive(false);
     tips->objUndo = undo;
 

@@ -59,7 +59,8 @@ LevelChestItem* JackpotLayouts::BuildLevelChestItem(Scene& scene, GameObject* pa
     // The chest itself is the info button; the open button covers it while a chest is due.
     chest->GetComponent<engine::Image>()->SetRaycastTarget(true);
     chest->AddComponent<engine::Button>()->AddListener(item, [item] { item->OnButtonChestInfoTaped(); });
-    item->textTargetLevel = LayoutKit::Label(scene, root, "Text", "", 26, {160, 40}, {0, -62});
+    // Narrow enough to stay on the screen where the chest stands at its right edge.
+    item->textTargetLevel = LayoutKit::Label(scene, root, "Text", "", 26, {136, 40}, {0, -62});
     GameObject* open = LayoutKit::MakeButton(scene, root, "OpenButton", "", {90, 90}, {}, item, [item] {
                            item->OnButtonChestOpenTaped();
                        })->gameObject();

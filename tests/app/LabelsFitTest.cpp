@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/SceneMngr.h"
 #include "localization/Language.h"
@@ -167,6 +169,40 @@ TEST_F(LabelsFitTest, NoLabelBoxRunsUnderItsPanelsCloseControl) {
     std::ostringstream report;
     for (size_t i = 0; i < overlaps.size() && i < 80; ++i) report << "\n  " << overlaps[i];
     EXPECT_TRUE(overlaps.empty()) << overlaps.size() << " labels run under a close control:" << report.str();
+}
+
+// A screen's labels stay on the screen: a label box of a full-screen layout (the level screen, the
+// board's display, a popup's mask) that runs past the screen's edge loses its first or last letters.
+TEST_F(LabelsFitTest, EveryLabelOfAScreenStaysOnTheScreen) {
+    std::vector<std::string> outside;
+    int compared = 0;
+    for (const auto& [name, root] : layouts) {
+        const engine::Rect screen = WorldRect(*root);
+        const auto* rect = root->GetComponent<engine::RectTransform>();
+        // Only layouts that cover the screen (the reference view) know where its edges are.
+        if (!rect || std::abs(rect->rect().width - 720) > 1 || std::abs(rect->rect().height - 1280) > 1) continue;
+        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) {
+            const engine::GameObject* label = text->gameObject();
+            if (!ShownInLayout(label, root)) continue;
+            // A scrolling list's rows go past the edges by design.
+            bool scrolls = false;
+            for (const engine::Transform* t = &label->transform(); t && !scrolls; t = t->parent())
+                scrolls = t->gameObject()->GetComponent<engine::ScrollView>() != nullptr;
+            if (scrolls) continue;
+            const engine::Rect box = WorldRect(*label);
+            if (box.width <= 0 || box.height <= 0) continue;
+            ++compared;
+            constexpr float kSlack = 0.001f;
+            if (box.x < screen.x - kSlack || box.y < screen.y - kSlack ||
+                box.x + box.width > screen.x + screen.width + kSlack ||
+                box.y + box.height > screen.y + screen.height + kSlack)
+                outside.push_back(name + PathOf(label, root));
+        }
+    }
+    EXPECT_GT(compared, 100);
+    std::ostringstream report;
+    for (size_t i = 0; i < outside.size() && i < 80; ++i) report << "\n  " << outside[i];
+    EXPECT_TRUE(outside.empty()) << outside.size() << " labels run past the screen's edge:" << report.str();
 }
 
 }  // namespace
