@@ -112,9 +112,7 @@ TEST_F(BlockersTest, MossWithATurningRankCountsAsMossOfItsGroup) {
     };
     auto mossed = [](const Card& card) { return card.isMoss || card.isMossUpDown; };
     // The up arrows step once with the board's first draw: their designed ranks are one lower.
-    auto designed = [](int code, int rank) {
-        return code == kMossUp0 || code == kVineUp0 ? rank - 1 : rank;
-    };
+    auto designed = [](int code, int rank) { return code == kMossUp0 || code == kVineUp0 ? rank - 1 : rank; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play(RowLevel(1, 5, {c.first, c.second, kVine0, kVineUp0, kGold}, {5, 9},
