@@ -378,6 +378,7 @@ struct FitCase {
     int cardCount;
     int fixedCard;
     std::vector<int> fitted;  // the new cards' ranks in the order they are put on, -1 for any
+    int rotation = 0;         // the level's rank rotation when the reward is paid
 };
 
 TEST_F(ComboBonusTest, TheNewCardsFitTheirTargetsOrKeepARandomRank) {
@@ -391,12 +392,17 @@ TEST_F(ComboBonusTest, TheNewCardsFitTheirTargetsOrKeepARandomRank) {
          1,
          {-1, 11}},
         {"only fixedCard of them fit", {1, 1, 3}, {6, 8, 12}, 3, 1, {5, -1, -1}},
+        // The fitted rank is exact: the level's rotation is not added to it a second time.
+        {"under a rank rotation of 7", {1, 1, 3}, {6, 8, 12}, 3, 3, {5, 7, 11}, 7},
+        {"an Ace under a rank rotation of 9", {1, 3}, {0, 12}, 2, 2, {1, 11}, 9},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<int> stock = {5, 9};
         Play(RowLevel(1, static_cast<int>(c.cells.size()), c.cells, stock, c.table));
         const size_t before = board->handCardList.size();
+        // Dealt as designed, then the rotation a level dealt with more open levels would have.
+        GameManager::cardValueAdd = c.rotation;
         board->StartSequence(board->DoBonusCards(c.cardCount, c.fixedCard, {0, 5, 0}));
         game->Advance(3);
         ASSERT_EQ(board->handCardList.size(), before + static_cast<size_t>(c.cardCount));
@@ -407,6 +413,7 @@ TEST_F(ComboBonusTest, TheNewCardsFitTheirTargetsOrKeepARandomRank) {
             else
                 EXPECT_TRUE(rank >= 0 && rank <= 12) << i;
         }
+        GameManager::cardValueAdd = 0;
         board->ResetData();
     }
 }
