@@ -266,7 +266,9 @@ TEST_F(BlockersTest, KelpOpensAfterAsManyPicksAsItsCounterAndGrowsBackWithDrawsU
 }
 
 TEST_F(BlockersTest, ABandageComesOffWithADrawThatKeepsTheStreakThenTheCardIsPicked) {
-    Play(RowLevel(1, 3, {kNormal, kBandage, kGold}, {5, 8, 2}, {6, 7, 12}));
+    LevelData level = RowLevel(1, 3, {kNormal, kBandage, kGold}, {5, 8, 2}, {6, 7, 12});
+    level.targetCombo = 4;
+    Play(level);
     Card* bandaged = At(0, 0, 1);
     Pick(At(0, 0, 0));
     ASSERT_EQ(board->currentCombo, 1);
@@ -278,6 +280,7 @@ TEST_F(BlockersTest, ABandageComesOffWithADrawThatKeepsTheStreakThenTheCardIsPic
     EXPECT_EQ(board->currentValue, 8);
     EXPECT_EQ(board->handCardList.size(), 1u);
     EXPECT_EQ(board->currentCombo, 1);
+    EXPECT_EQ(board->currentTargetCombo, 1);  // the streak goal goes on with the streak
     EXPECT_EQ(board->currentScore, 100);
 
     // Its undo puts the drawn card back and the bandage on again.
@@ -291,6 +294,7 @@ TEST_F(BlockersTest, ABandageComesOffWithADrawThatKeepsTheStreakThenTheCardIsPic
     Pick(bandaged);  // a Seven on the Eight
     EXPECT_TRUE(bandaged->isUsed);
     EXPECT_EQ(board->currentCombo, 2);
+    EXPECT_EQ(board->currentTargetCombo, 2);
 }
 
 TEST_F(BlockersTest, ABandageStrippedOrPickedWithTheStockEmptyCannotBeUndone) {
