@@ -1,5 +1,5 @@
 // The timed quest's card counts from the board: ordinary picks, their undo and the Hammer, for every
-// kind of quest.
+// kind of quest, and the picks of cards with a blocker, which count nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
