@@ -272,6 +272,12 @@ TEST_F(ComboBonusTest, AStockDrawRightAfterTheNeededPickDoesNotStopThePayout) {
 TEST_F(ComboBonusTest, PicksPastTheNeedCountForNothingTowardTheNextReward) {
     Start(3);  // need 4
     TakeRun(6);
+    // Sparks fly only for the picks up to the need.
+    int sparks = 0;
+    for (engine::Transform* child : bar->bonusAnimator->transform().children())
+        if (child->gameObject()->name().starts_with("AddEffect") && child->gameObject()->activeSelf())
+            ++sparks;
+    EXPECT_EQ(sparks, 4);
     game->Advance(0.6);
     // The fifth and sixth picks light nothing: the four shown slots hold the first four.
     EXPECT_EQ(Slot(2), ComboBonus::kRedShow);
