@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "board/GameUIManager.h"
+#include "board/UI_BossCardCount.h"
 #include "boosters/ComboBonus.h"
 #include "boosters/layouts/StreakLayouts.h"
 #include "tests/map/LevelEndFixture.h"
@@ -88,7 +90,7 @@ TEST_F(ComboBonusSceneTest, BandageAndParkDrawsKeepTheBar) {
     EXPECT_EQ(bar->itemAnimators[1]->GetCurrentStateName(), lit);
 }
 
-// A card to the waste from the left joker pile feeds the bar like a table pick.
+// A card to the waste from the left joker pile feeds the bar like a table pick; the pile counts one less.
 TEST_F(ComboBonusSceneTest, ALeftJokerTakenFeedsTheBar) {
     StartWithBar(5, 3);
     ASSERT_TRUE(board->canTouch);
@@ -98,6 +100,7 @@ TEST_F(ComboBonusSceneTest, ALeftJokerTakenFeedsTheBar) {
     game->Frames(2);
     EXPECT_TRUE(board->bossCardList.empty());
     EXPECT_EQ(bar->currentCombo, 1);
+    EXPECT_EQ(GameUIManager::Instance()->bossCardCount->bossCount->text(), "0");
 }
 
 }  // namespace
