@@ -195,6 +195,7 @@ TEST_F(ComboBonusTest, FromThreeOpenLevelsTheBarWorksAlsoOnAnOlderLevel) {
 TEST_F(ComboBonusTest, EachPickLightsTheNextShownSlotInItsColourHalfASecondLater) {
     Start(0);  // need 5: slots 1 to 5 are shown
     const int gold = DataManager::GetGoldCount();
+    Sounds();
     TakeRun(4);
     EXPECT_EQ(bar->currentCombo, 4);
     game->Advance(0.3);
@@ -207,6 +208,7 @@ TEST_F(ComboBonusTest, EachPickLightsTheNextShownSlotInItsColourHalfASecondLater
     EXPECT_EQ(Slot(4), ComboBonus::kBlackShow);
     EXPECT_EQ(Slot(5), ComboBonus::kInit);
     EXPECT_FALSE(SlotShown(0));
+    EXPECT_FALSE(Played(Sounds(), "strike_complete")) << "only the need-th pick completes the bar";
     game->Advance(3);
     EXPECT_EQ(DataManager::GetGoldCount(), gold);
     EXPECT_EQ(ComboBonus::BonusIndex(), 0);
