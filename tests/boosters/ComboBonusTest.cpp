@@ -290,6 +290,16 @@ TEST_F(ComboBonusTest, PicksPastTheNeedCountForNothingTowardTheNextReward) {
     EXPECT_EQ(bar->currentCombo, 0);
 }
 
+// Cards taken outside the match rule, by the Hammer or a collection, count on the bar like picks.
+TEST_F(ComboBonusTest, ACollectedCardFeedsTheBar) {
+    Start(0);
+    TakeRun(2);
+    board->StartSequence(board->CollectCard(At(0, 0, 5), false));
+    EXPECT_EQ(bar->currentCombo, 3);
+    game->Advance(0.6);
+    EXPECT_EQ(Slot(3), ComboBonus::kBlackShow);  // the collected card is of suit 1
+}
+
 TEST_F(ComboBonusTest, UndoDoesNotTakeBackTheBarsCount) {
     Start(0);
     TakeRun(3);
