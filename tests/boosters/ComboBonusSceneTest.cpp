@@ -101,6 +101,10 @@ TEST_F(ComboBonusSceneTest, ALeftJokerTakenFeedsTheBar) {
     EXPECT_TRUE(board->bossCardList.empty());
     EXPECT_EQ(bar->currentCombo, 1);
     EXPECT_EQ(GameUIManager::Instance()->bossCardCount->bossCount->text(), "0");
+    // Taken back, it is counted on its pile again; the bar keeps what it has counted.
+    ASSERT_TRUE(board->UnDo());
+    EXPECT_EQ(GameUIManager::Instance()->bossCardCount->bossCount->text(), "1");
+    EXPECT_EQ(bar->currentCombo, 1);
 }
 
 }  // namespace
