@@ -22,11 +22,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDefaultHalfHeight = 5;
-// How finely a redrawn part may be cut around opaque items: each piece is a pass over the items and a
-// few draw calls, worth it only for blocks that hide a good share of the piece.
-constexpr int kCoverBudget = 64;
-constexpr int kCoverDepth = 6;
-constexpr long long kCoverMinPixels = 256;
 
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -122,33 +117,20 @@ void SdlRenderer::Render(const std::vector<DrawEntry>& entries, const Camera* ca
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     Record(entries, camera);
     std::vector<SDL_Rect> areas;
-    if (!shortcuts_ || !outputKeepsPixels_) {
+    if (!shortcuts_ || !outputKeepsPixels_ || !ChangedAreas(areas)) {
         SDL_RenderClear(renderer_);
         Replay(nullptr);
         stats_.wholeFrame = true;
-    } else if (!ChangedAreas(areas)) {
-        if (clipsExactly_) {
-            int budget = kCoverBudget;
-            Cover(SDL_Rect{0, 0, width_, height_}, 0, budget);
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            stats_.redrawnAreas = 0;
-        } else {
-            SDL_RenderClear(renderer_);
-            Replay(nullptr);
-        }
-        stats_.wholeFrame = true;
-    } else if (clipsExactly_) {
-        int budget = kCoverBudget;
-        for (const SDL_Rect& area : areas) Cover(area, 0, budget);
-        SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         for (const SDL_Rect& area : areas) {
+            if (clipsExactly_) SDL_RenderSetClipRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             Replay(&area);
             ++stats_.redrawnAreas;
         }
+        if (clipsExactly_) SDL_RenderSetClipRect(renderer_, nullptr);
     }
     FinishFrame();
     if (!shortcuts_ || !outputKeepsPixels_) previousFrame_ = 0;
@@ -191,7 +173,6 @@ void SdlRenderer::Record(const std::vector<DrawEntry>& entries, const Camera* ca
         item.firstPiece = static_cast<int>(pieces_.size());
         item.alwaysRedrawn =
             e.kind == DrawEntry::Kind::Text && static_cast<const Text*>(e.component)->hasVertexModifier();
-        opaqueQuad_ = false;
         boundsX0_ = boundsY0_ = 1e30f;
         boundsX1_ = boundsY1_ = -1e30f;
         const Matrix4x4 m = view * e.world;
@@ -220,7 +201,6 @@ void SdlRenderer::Record(const std::vector<DrawEntry>& entries, const Camera* ca
             const int y1 = std::min(height_, static_cast<int>(std::ceil(boundsY1_)) + 1);
             if (x1 > x0 && y1 > y0) item.bounds = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
         }
-        if (opaqueQuad_ && item.pieceCount == 1) std::copy(quadOpaque_, quadOpaque_ + 2, item.opaque);
     }
     // What every item depends on: the output, the view and the pictures behind the sprite names.
     uint64_t frame = 1469598103934665603ull;
@@ -273,8 +253,7 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
     // Where clipping is not exact, every item touching a part is drawn whole (a clipped, scaled copy may
     // pick other texels than the whole one), so a part grows until each item touching it lies inside
     // it. Parts that overlap become one, so nothing is drawn twice. Many small parts become their
-    // bounding box (unless clipped), and when the parts cover most of the output the whole frame is
-    // drawn.
+    // bounding box, and when the parts cover most of the output the whole frame is drawn.
     bool grew = true;
     while (grew) {
         grew = false;
@@ -286,7 +265,7 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
                     grew = true;
                     --j;
                 }
-        if (areas.size() > 16 && !clipsExactly_) {
+        if (areas.size() > 16) {
             SDL_Rect all = areas[0];
             for (const SDL_Rect& r : areas) SDL_UnionRect(&all, &r, &all);
             areas.assign(1, all);
@@ -307,57 +286,13 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
     return area * 10 < static_cast<long long>(width_) * height_ * 7;
 }
 
-void SdlRenderer::Replay(const SDL_Rect* area, size_t first) {
-    for (size_t i = first; i < items_.size(); ++i) {
-        const Item& item = items_[i];
+void SdlRenderer::Replay(const SDL_Rect* area) {
+    for (const Item& item : items_) {
         if (area && !SDL_HasIntersection(&item.bounds, area)) continue;
         for (int p = item.firstPiece; p < item.firstPiece + item.pieceCount; ++p)
             Batch(pieces_[static_cast<size_t>(p)]);
     }
     Flush();
-}
-
-void SdlRenderer::Cover(const SDL_Rect& area, int depth, int& budget) {
-    // The largest opaque block of any item over the area: under it nothing drawn before that item
-    // shows, the cleared background included.
-    SDL_Rect block{0, 0, 0, 0};
-    size_t top = 0;
-    if (depth < kCoverDepth && budget > 1) {
-        long long best = kCoverMinPixels - 1;
-        for (size_t i = 0; i < items_.size(); ++i) {
-            const Item& item = items_[i];
-            if (!SDL_HasIntersection(&item.bounds, &area)) continue;
-            for (const SDL_Rect& opaque : item.opaque) {
-                SDL_Rect both;
-                if (!SDL_IntersectRect(&opaque, &area, &both)) continue;
-                const long long size = static_cast<long long>(both.w) * both.h;
-                if (size > best) best = size, block = both, top = i;
-            }
-        }
-    }
-    --budget;
-    ++stats_.redrawnAreas;
-    if (block.w == 0) {
-        SDL_RenderSetClipRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        Replay(&area);
-        return;
-    }
-    SDL_RenderSetClipRect(renderer_, &block);
-    for (size_t i = 0; i < top; ++i)
-        if (SDL_HasIntersection(&items_[i].bounds, &block)) ++stats_.hidden;
-    Replay(&block, top);
-    // The rest of the area: the bands above and below the block, and its sides between them.
-    const int right = area.x + area.w, bottom = area.y + area.h;
-    const int blockRight = block.x + block.w, blockBottom = block.y + block.h;
-    const SDL_Rect rest[4] = {{area.x, area.y, area.w, block.y - area.y},
-                              {area.x, blockBottom, area.w, bottom - blockBottom},
-                              {area.x, block.y, block.x - area.x, block.h},
-                              {blockRight, block.y, right - blockRight, block.h}};
-    for (const SDL_Rect& r : rest)
-        if (r.w > 0 && r.h > 0) Cover(r, depth + 1, budget);
 }
 
 void SdlRenderer::FinishFrame() {
@@ -447,7 +382,7 @@ void SdlRenderer::Batch(const Piece& piece) {
 }
 
 bool SdlRenderer::EmitQuad(SDL_Texture* texture, const Matrix4x4& m, const Vector2 local[4],
-                           const Vector2 uv[4], Color c, const Slot* slot) {
+                           const Vector2 uv[4], Color c) {
     SDL_Vertex v[4];
     const SDL_Color color = ToSdl(c);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -465,78 +400,7 @@ bool SdlRenderer::EmitQuad(SDL_Texture* texture, const Matrix4x4& m, const Vecto
     // pair, when it is an upright rectangle on the screen, as one fast rectangle copy instead of triangles.
     static constexpr int kIndices[6] = {3, 2, 1, 3, 1, 0};
     Emit(texture, v, 4, kIndices, 6);
-    if (color.a == 255 && (slot || !texture)) OpaqueOnScreen(texture ? slot : nullptr, v);
     return true;
-}
-
-void SdlRenderer::OpaqueOnScreen(const Slot* slot, const SDL_Vertex v[4]) {
-    // The quad maps texture coordinates to the screen by one affine map when it is a parallelogram in
-    // both (turned, mirrored, narrowed by a turn about y: all fine).
-    const float e1x = v[1].position.x - v[0].position.x, e1y = v[1].position.y - v[0].position.y;
-    const float e3x = v[3].position.x - v[0].position.x, e3y = v[3].position.y - v[0].position.y;
-    const float f1x = v[1].tex_coord.x - v[0].tex_coord.x, f1y = v[1].tex_coord.y - v[0].tex_coord.y;
-    const float f3x = v[3].tex_coord.x - v[0].tex_coord.x, f3y = v[3].tex_coord.y - v[0].tex_coord.y;
-    if (std::fabs(v[2].position.x - (v[0].position.x + e1x + e3x)) > 1e-2f ||
-        std::fabs(v[2].position.y - (v[0].position.y + e1y + e3y)) > 1e-2f ||
-        std::fabs(v[2].tex_coord.x - (v[0].tex_coord.x + f1x + f3x)) > 1e-6f ||
-        std::fabs(v[2].tex_coord.y - (v[0].tex_coord.y + f1y + f3y)) > 1e-6f)
-        return;
-    const float detE = e1x * e3y - e3x * e1y, detF = f1x * f3y - f3x * f1y;
-    if (std::fabs(detE) < 1e-3f || std::fabs(detF) < 1e-12f) return;
-    // Screen point to texture coordinates: F * inverse(E); texture coordinates to screen: E * inverse(F).
-    auto toTexture = [&](float x, float y) {
-        const float dx = x - v[0].position.x, dy = y - v[0].position.y;
-        const float s = (dx * e3y - dy * e3x) / detE, t = (e1x * dy - e1y * dx) / detE;
-        return Vector2{v[0].tex_coord.x + s * f1x + t * f3x, v[0].tex_coord.y + s * f1y + t * f3y};
-    };
-    auto toScreen = [&](float u, float w) {
-        const float du = u - v[0].tex_coord.x, dw = w - v[0].tex_coord.y;
-        const float s = (du * f3y - dw * f3x) / detF, t = (f1x * dw - f1y * du) / detF;
-        return Vector2{v[0].position.x + s * e1x + t * e3x, v[0].position.y + s * e1y + t * e3y};
-    };
-    // A plain rectangle of an opaque colour: all of it.
-    static const Slot kPlain{nullptr, {0, 0}, {1, 1}, 3, 3, {SDL_Rect{-1, -1, 5, 5}, SDL_Rect{}}};
-    const Slot& sl = slot ? *slot : kPlain;
-    if (sl.width <= 0 || sl.height <= 0) return;
-    const float texelU = (sl.uv1.x - sl.uv0.x) / static_cast<float>(sl.width);
-    const float texelV = (sl.uv1.y - sl.uv0.y) / static_cast<float>(sl.height);
-    float quadU0 = 1e30f, quadU1 = -1e30f, quadV0 = 1e30f, quadV1 = -1e30f;
-    for (int i = 0; i < 4; ++i) {
-        quadU0 = std::min(quadU0, v[i].tex_coord.x), quadU1 = std::max(quadU1, v[i].tex_coord.x);
-        quadV0 = std::min(quadV0, v[i].tex_coord.y), quadV1 = std::max(quadV1, v[i].tex_coord.y);
-    }
-    for (int k = 0; k < 2; ++k) {
-        quadOpaque_[k] = SDL_Rect{0, 0, 0, 0};
-        const SDL_Rect& t = sl.opaque[k];
-        if (t.w < 3 || t.h < 3) continue;
-        // One texel of the opaque texels' edge stays out, so the linear filter only ever mixes opaque
-        // texels; and only what the quad shows of the picture.
-        const float u0 = std::max(quadU0, sl.uv0.x + static_cast<float>(t.x + 1) * texelU);
-        const float u1 = std::min(quadU1, sl.uv0.x + static_cast<float>(t.x + t.w - 1) * texelU);
-        const float w0 = std::max(quadV0, sl.uv0.y + static_cast<float>(t.y + 1) * texelV);
-        const float w1 = std::min(quadV1, sl.uv0.y + static_cast<float>(t.y + t.h - 1) * texelV);
-        if (u1 <= u0 || w1 <= w0) continue;
-        // The upright box between the middle two corners on each axis lies inside the turned block
-        // when the turn is small; each of its corners is checked, and a pixel more is left out on each
-        // side for the rounding of the rasteriser.
-        const Vector2 c[4] = {toScreen(u0, w0), toScreen(u1, w0), toScreen(u1, w1), toScreen(u0, w1)};
-        float xs[4] = {c[0].x, c[1].x, c[2].x, c[3].x}, ys[4] = {c[0].y, c[1].y, c[2].y, c[3].y};
-        std::sort(xs, xs + 4);
-        std::sort(ys, ys + 4);
-        int x0 = static_cast<int>(std::ceil(xs[1] - 0.5f)) + 1, x1 = static_cast<int>(std::floor(xs[2] - 0.5f)) - 1;
-        int y0 = static_cast<int>(std::ceil(ys[1] - 0.5f)) + 1, y1 = static_cast<int>(std::floor(ys[2] - 0.5f)) - 1;
-        x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-        x1 = std::min(x1, width_ - 1), y1 = std::min(y1, height_ - 1);
-        if (x1 < x0 || y1 < y0) continue;
-        bool inside = true;
-        for (float px : {static_cast<float>(x0) + 0.5f, static_cast<float>(x1) + 0.5f})
-            for (float py : {static_cast<float>(y0) + 0.5f, static_cast<float>(y1) + 0.5f}) {
-                const Vector2 tc = toTexture(px, py);
-                if (tc.x < u0 || tc.x > u1 || tc.y < w0 || tc.y > w1) inside = false;
-            }
-        if (inside) quadOpaque_[k] = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    }
-    opaqueQuad_ = true;
 }
 
 void SdlRenderer::DrawSprite(const DrawEntry& e, const Matrix4x4& m) {
@@ -554,7 +418,7 @@ void SdlRenderer::DrawSprite(const DrawEntry& e, const Matrix4x4& m) {
     const float vTop = sr->flipY() ? 1.0f : 0.0f, vBottom = 1 - vTop;
     const Vector2 uv[4] = {MapUv(slot, {u0, vBottom}), MapUv(slot, {u1, vBottom}), MapUv(slot, {u1, vTop}),
                            MapUv(slot, {u0, vTop})};
-    if (EmitQuad(slot ? slot->texture : nullptr, m, local, uv, color, slot))
+    if (EmitQuad(slot ? slot->texture : nullptr, m, local, uv, color))
         ++stats_.sprites;
     else
         ++stats_.skipped;
@@ -601,7 +465,7 @@ void SdlRenderer::DrawImage(const DrawEntry& e, const Matrix4x4& m) {
             Vector2 uv[4];
             for (int i = 0; i < 4; ++i) uv[i] = uvOf(local[i]);
             for (Vector2& p : local) p += offset;
-            return EmitQuad(texture, m, local, uv, c, tex);
+            return EmitQuad(texture, m, local, uv, c);
         }
         // Radial: a fan from the centre through the rectangle's edge, with a point at every corner the
         // sector passes, so the outline is exact.

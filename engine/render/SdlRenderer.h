@@ -59,7 +59,6 @@ public:
         int skipped = 0;    // off the screen, transparent or of zero size
         int drawCalls = 0;  // SDL_RenderGeometry calls
         int redrawnAreas = 0;  // clipped redraws of changed parts; 0 for a whole frame drawn
-        int hidden = 0;        // items left out of a part of the screen an opaque item above covers
         bool wholeFrame = false;
     };
 
@@ -149,18 +148,13 @@ private:
         uint64_t signature = 0;
         int firstPiece = 0, pieceCount = 0;
         SDL_Rect bounds{0, 0, 0, 0};  // empty when it drew nothing
-        SDL_Rect opaque[2]{};         // pixels it paints with no transparency at all (see SpriteAtlas)
         bool alwaysRedrawn = false;   // its look is not all in its signature (a vertex modifier)
     };
 
     // Records the items' triangles (and counts them in stats_).
     void Record(const std::vector<DrawEntry>& entries, const Camera* camera);
-    // Sends the recorded items touching area (all of them without one) to SDL, batched, from the
-    // item at index first on.
-    void Replay(const SDL_Rect* area, size_t first = 0);
-    // Redraws area clipped to it; where an opaque item covers part of it, only that item and those
-    // above it are drawn there (clipping must be exact). budget bounds how many pieces area is cut in.
-    void Cover(const SDL_Rect& area, int depth, int& budget);
+    // Sends the recorded items touching area (all of them without one) to SDL, batched.
+    void Replay(const SDL_Rect* area);
     // The parts of the output to draw again, from this frame's items against the last one's; false when
     // the whole frame must be drawn.
     bool ChangedAreas(std::vector<SDL_Rect>& areas) const;
@@ -173,10 +167,7 @@ private:
     // A quad from local corners (lower-left, lower-right, upper-right, upper-left) and their texture
     // coordinates; false when it is off the screen.
     bool EmitQuad(SDL_Texture* texture, const Matrix4x4& m, const Vector2 local[4], const Vector2 uv[4],
-                  Color c, const Slot* slot = nullptr);
-    // The pixels an upright quad of a slot's picture (null: of a plain colour) paints with no
-    // transparency, with nothing but opaque texels under its filter, into quadOpaque_.
-    void OpaqueOnScreen(const Slot* slot, const SDL_Vertex v[4]);
+                  Color c);
     void Flush();
 
     SDL_Renderer* renderer_;
@@ -193,8 +184,6 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     float boundsX0_ = 0, boundsY0_ = 0, boundsX1_ = 0, boundsY1_ = 0;
-    SDL_Rect quadOpaque_[2]{};
-    bool opaqueQuad_ = false;  // the item's last quad set quadOpaque_
     Stats stats_;
     uint64_t spriteGeneration_ = 0;
     SpriteAtlas atlas_;

@@ -8,42 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-bool Opaque(const Texture& p, int x, int y) {
-    return p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4 + 3] == 255;
-}
-
-// The longest run of opaque texels through the middle row (or column, when tall), widened row by row
-// (column by column) while every texel of the run stays opaque.
-SDL_Rect OpaqueBand(const Texture& p, bool tall) {
-    const int along = tall ? p.height : p.width, across = tall ? p.width : p.height;
-    auto at = [&](int a, int c) { return tall ? Opaque(p, c, a) : Opaque(p, a, c); };
-    const int middle = across / 2;
-    int best = 0, bestStart = 0;
-    for (int a = 0; a < along;) {
-        if (!at(a, middle)) {
-            ++a;
-            continue;
-        }
-        int start = a;
-        while (a < along && at(a, middle)) ++a;
-        if (a - start > best) best = a - start, bestStart = start;
-    }
-    if (best == 0) return {};
-    auto whole = [&](int c) {
-        for (int a = bestStart; a < bestStart + best; ++a)
-            if (!at(a, c)) return false;
-        return true;
-    };
-    int first = middle, last = middle;
-    while (first > 0 && whole(first - 1)) --first;
-    while (last + 1 < across && whole(last + 1)) ++last;
-    return tall ? SDL_Rect{first, bestStart, last - first + 1, best} : SDL_Rect{bestStart, first, best, last - first + 1};
-}
-
-}  // namespace
-
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -92,8 +56,6 @@ SpriteAtlas::Slot SpriteAtlas::Add(const Texture& picture) {
         return slot;
     slot.width = w;
     slot.height = h;
-    slot.opaque[0] = OpaqueBand(picture, false);
-    slot.opaque[1] = OpaqueBand(picture, true);
 
     if (w > pageSize_ / 4 || h > pageSize_ / 4) {
         SDL_Texture* t = MakeTexture(w, h, picture.rgba.data());

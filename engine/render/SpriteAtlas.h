@@ -19,10 +19,6 @@ public:
         SDL_Texture* texture = nullptr;
         Vector2 uv0, uv1;  // top-left and bottom-right corners of the picture on the page
         int width = 0, height = 0;
-        // Parts of the picture with no transparency at all, in its texels from the top-left corner
-        // (empty when there are none): a wide band and a tall one, so that a picture with rounded
-        // corners is nearly all covered by one or the other.
-        SDL_Rect opaque[2]{};
     };
 
     // Pictures larger than a quarter of a page on either side get a texture of their own.

@@ -53,7 +53,6 @@ protected:
             partial->Render(game->scene());
             whole->Render(game->scene());
             if (partial->stats().redrawnAreas > 0) ++partialFrames;
-            if (partial->stats().hidden > 0) ++hidingFrames;
             int firstX = -1, firstY = -1;
             const int differing = Differing(firstX, firstY);
             ASSERT_EQ(differing, 0) << what << ", frame " << f << ": first at " << firstX << ", " << firstY;
@@ -109,5 +108,4 @@ protected:
     std::unique_ptr<engine::SdlRenderer> partial;
     std::unique_ptr<engine::SdlRenderer> whole;
     int partialFrames = 0;  // frames that drew only changed parts
-    int hidingFrames = 0;   // frames that left out items under an opaque one
 };

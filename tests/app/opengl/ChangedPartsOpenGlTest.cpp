@@ -1,5 +1,4 @@
-// Drawing again only the parts of the screen that changed, clipped to each part and leaving out what an
-// opaque item hides, must give the very pixels of drawing every item under OpenGL (Mesa's software
+// Drawing again only the parts of the screen that changed, clipped to each part, must give the very pixels of drawing every item under OpenGL (Mesa's software
 // rasteriser, headless through SDL's offscreen video driver and EGL), frame after presented frame.
 #include <cstdint>
 #include <string>
@@ -72,7 +71,6 @@ protected:
 TEST_F(ChangedPartsOpenGlTest, TheTitleTheBoardAndAPanelOverItLookTheSameAsDrawingEverything) {
     PlayThrough();
     EXPECT_GT(partialFrames, 20) << "most of these frames should have drawn only what changed";
-    EXPECT_GT(hidingFrames, 20) << "cards over cards should have hidden what lies under them";
 }
 
 }  // namespace
