@@ -123,12 +123,14 @@ void SdlRenderer::Render(const std::vector<DrawEntry>& entries, const Camera* ca
         stats_.wholeFrame = true;
     } else {
         for (const SDL_Rect& area : areas) {
+            if (clipsExactly_) SDL_RenderSetClipRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             Replay(&area);
             ++stats_.redrawnAreas;
         }
+        if (clipsExactly_) SDL_RenderSetClipRect(renderer_, nullptr);
     }
     FinishFrame();
     if (!shortcuts_ || !outputKeepsPixels_) previousFrame_ = 0;
@@ -258,10 +260,10 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
     for (size_t i = 0; i < previousItems_.size(); ++i)
         if (!seen[i]) add(previousItems_[i].bounds);
 
-    // Every item touching a part is drawn whole, never clipped (a clipped, scaled copy may pick other
-    // texels than the whole one), so a part grows until each item touching it lies inside it; parts
-    // that overlap become one, so no item is drawn twice. Many small parts become their bounding box,
-    // and when the parts cover most of the output the whole frame is drawn.
+    // Where clipping is not exact, every item touching a part is drawn whole (a clipped, scaled copy may
+    // pick other texels than the whole one), so a part grows until each item touching it lies inside
+    // it. Parts that overlap become one, so nothing is drawn twice. Many small parts become their
+    // bounding box, and when the parts cover most of the output the whole frame is drawn.
     bool grew = true;
     while (grew) {
         grew = false;
@@ -278,6 +280,7 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
             for (const SDL_Rect& r : areas) SDL_UnionRect(&all, &r, &all);
             areas.assign(1, all);
         }
+        if (clipsExactly_) continue;  // merged parts may now touch others: merge again
         for (const Item& item : items_) {
             if (item.bounds.w <= 0) continue;
             for (SDL_Rect& area : areas) {

@@ -23,8 +23,9 @@
 //  - On an output that keeps its pixels from one frame to the next (a software rasteriser's, see
 //    SetOutputKeepsPixels), Render draws again only the parts of the screen where an item appeared,
 //    went, moved, changed or changed places with another: each such part (grown until every item
-//    touching it lies inside it) is cleared and those items drawn again in the same order. A rasteriser without a graphics card
-//    pays for every pixel it blends, and while a few cards fly most of the screen stays as it was.
+//    touching it lies inside it, or clipped to it where clipping is exact, see SetClipsExactly) is
+//    cleared and those items drawn again in the same order. A rasteriser without a graphics card pays
+//    for every pixel it blends, and while a few cards fly most of the screen stays as it was.
 //    The pixels are the same as drawing everything (SetShortcuts(false) does that, for comparison).
 #include <SDL2/SDL.h>
 
@@ -87,6 +88,14 @@ public:
     // card's driver. Only then are unchanged parts left as they are. Off by default.
     void SetOutputKeepsPixels(bool keeps) {
         outputKeepsPixels_ = keeps;
+        Invalidate();
+    }
+    // Whether a clip rectangle on the output keeps, inside it, the very pixels of drawing unclipped: true
+    // for OpenGL, whose scissor test only drops fragments; not for SDL's software renderer, whose
+    // clipped scaled copies pick other texels. Then a changed part is redrawn clipped to itself instead
+    // of growing until every item touching it lies inside. Off by default.
+    void SetClipsExactly(bool exact) {
+        clipsExactly_ = exact;
         Invalidate();
     }
     // Redrawing only what changed (on by default) leaves the pixels as they are; off, Render clears
@@ -170,6 +179,7 @@ private:
     int width_ = 0, height_ = 0;
     bool shortcuts_ = true;
     bool outputKeepsPixels_ = false;
+    bool clipsExactly_ = false;
     uint64_t frame_ = 0, previousFrame_ = 0;  // signatures of what applies to every item
     std::vector<Piece> pieces_;
     std::vector<Item> items_, previousItems_;
