@@ -262,6 +262,8 @@ int App::Run() {
     // of an install reads the deck.
     engine::SpriteLibrary::Instance().pictures().SetCacheFolder(engine::DeviceInfo::Default().DataFolder() /
                                                                 "picture-cache");
+    // Written one a frame once the first frame is up (the rest when the game closes).
+    engine::SpriteLibrary::Instance().pictures().SetDeferredWrites(true);
     engine::SpriteLibrary::Instance().pictures().SetEmojiFont(
         engine::Settings::Instance().GetString("art.emoji_font", engine::PictureTable::kDefaultEmojiFont));
     renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
@@ -341,6 +343,7 @@ int App::Run() {
         captureThisFrame_ = true;
         DrawFrame();
     }
+    engine::SpriteLibrary::Instance().pictures().WriteDeferred();
     if (captureFailed_) return 1;
     return 0;
 }
@@ -375,6 +378,7 @@ void App::RunFrames() {
             !options_.screenshot.empty() && options_.frames > 0 && frame + 1 == options_.frames;
         loop_->Step(dt);
         if (frameStats_) frameStats_->Step(drewThisFrame_);
+        if (presented_) engine::SpriteLibrary::Instance().pictures().WriteDeferred(1);
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
         if (loop_->quitRequested()) break;

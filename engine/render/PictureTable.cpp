@@ -230,8 +230,21 @@ std::optional<Texture> PictureTable::Draw(std::string_view name, int width, int 
         t = documents_.find(row->document)->second->Render(row->element, width, height, row->clearWhite);
     if (!t) return std::nullopt;
     t->name = std::string(name);
-    if (!cached.empty()) WritePng(cached, *t);
+    if (!cached.empty()) {
+        if (deferWrites_)
+            deferred_.emplace_back(cached, *t);
+        else
+            WritePng(cached, *t);
+    }
     return t;
+}
+
+size_t PictureTable::WriteDeferred(size_t count) {
+    for (; count > 0 && !deferred_.empty(); --count) {
+        WritePng(deferred_.front().first, deferred_.front().second);
+        deferred_.pop_front();
+    }
+    return deferred_.size();
 }
 
 }  // namespace engine

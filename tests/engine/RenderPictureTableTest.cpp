@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "engine/render/PictureTable.h"
 #include "engine/render/SpriteLibrary.h"
@@ -115,6 +116,44 @@ TEST_F(PictureTableTest, PicturesAreKeptInTheCacheAndRedrawnWhenTheSourceChanges
     ASSERT_TRUE(third);
     EXPECT_GT(At(*third, 12, 12)[2], 250);
     EXPECT_LT(At(*third, 12, 12)[0], 5);
+}
+
+TEST_F(PictureTableTest, DeferredCacheWritesWaitForWriteDeferredAndKeepThePixels) {
+    auto cacheFiles = [&] {
+        int files = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "cache", ec)) {
+            EXPECT_EQ(entry.path().extension(), ".png");
+            ++files;
+        }
+        return files;
+    };
+    table.SetCacheFolder(folder / "cache");
+    table.SetDeferredWrites(true);
+    table.SetRow("back", *PictureTable::ParseSource("svg deck card"));
+    table.SetRow("plain", *PictureTable::ParseSource("svg deck plain clear"));
+    const auto back = table.Draw("back", 24, 24);
+    const auto plain = table.Draw("plain", 16, 16);
+    ASSERT_TRUE(back && plain);
+    EXPECT_EQ(cacheFiles(), 0);
+    EXPECT_EQ(table.deferredCount(), 2u);
+    // One at a time, oldest first; then the rest.
+    EXPECT_EQ(table.WriteDeferred(1), 1u);
+    EXPECT_EQ(cacheFiles(), 1);
+    EXPECT_EQ(table.WriteDeferred(), 0u);
+    EXPECT_EQ(cacheFiles(), 2);
+    EXPECT_EQ(table.WriteDeferred(), 0u);
+    // The pictures written later are the pictures drawn: another start reads the same pixels.
+    PictureTable again;
+    again.SetCacheFolder(folder / "cache");
+    again.SetDocument("deck", folder / "deck.svg");
+    again.SetRow("back", *PictureTable::ParseSource("svg deck card"));
+    again.SetRow("plain", *PictureTable::ParseSource("svg deck plain clear"));
+    for (const auto& [name, size, drawn] : {std::tuple{"back", 24, &*back}, std::tuple{"plain", 16, &*plain}}) {
+        const auto kept = again.Draw(name, size, size);
+        ASSERT_TRUE(kept) << name;
+        EXPECT_EQ(kept->rgba, drawn->rgba) << name;
+    }
 }
 
 TEST_F(PictureTableTest, AnEmojiIsDrawnInColourAndAMissingCharacterDrawsNothing) {
