@@ -304,6 +304,8 @@ const SdlRenderer::Slot* SdlRenderer::SpriteSlot(const std::string& name) {
     auto it = spriteSlots_.find(name);
     if (it == spriteSlots_.end()) {
         it = spriteSlots_.emplace(name, atlas_.Add(*sprites_.Get(name))).first;
+        // The atlas has its own copy now.
+        if (it->second.texture) sprites_.Release(name);
     }
     return it->second.texture ? &it->second : nullptr;
 }

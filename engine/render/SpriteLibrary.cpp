@@ -109,7 +109,19 @@ std::shared_ptr<const Texture> SpriteLibrary::Get(std::string_view name) {
 }
 
 SpriteLibrary::Source SpriteLibrary::SourceOf(std::string_view name) {
-    return Lookup(name).source;
+    auto it = cache_.find(name);
+    return it != cache_.end() ? it->second.source : Lookup(name).source;
+}
+
+std::pair<int, int> SpriteLibrary::SizeOf(std::string_view name) {
+    auto it = cache_.find(name);
+    const Entry& entry = it != cache_.end() ? it->second : Lookup(name);
+    return {entry.width, entry.height};
+}
+
+void SpriteLibrary::Release(std::string_view name) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) it->second.texture.reset();
 }
 
 const SpriteLibrary::PainterSlot* SpriteLibrary::FindPainter(std::string_view name) const {
@@ -128,7 +140,8 @@ const SpriteLibrary::PainterSlot* SpriteLibrary::FindPainter(std::string_view na
 
 const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
     auto it = cache_.find(name);
-    if (it != cache_.end()) return it->second;
+    if (it != cache_.end() && it->second.texture) return it->second;
+    if (it != cache_.end()) cache_.erase(it);
 
     Entry entry;
     const PainterSlot* slot = FindPainter(name);
@@ -150,6 +163,8 @@ const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
         entry.texture = Placeholder(name);
         entry.source = Source::Placeholder;
     }
+    entry.width = entry.texture->width;
+    entry.height = entry.texture->height;
     return cache_.emplace(std::string(name), std::move(entry)).first->second;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/math/Color.h"
 #include "engine/render/PictureTable.h"
@@ -50,6 +51,11 @@ public:
     std::shared_ptr<const Texture> Get(std::string_view name);
     // Where the picture for name comes from (makes it if needed).
     Source SourceOf(std::string_view name);
+    // The picture's width and height; known without its pixels once it has been made.
+    std::pair<int, int> SizeOf(std::string_view name);
+    // Lets go of the pixels of a picture the drawing has copied into a texture of its own; its size and
+    // source stay known, and a later Get makes the same picture again.
+    void Release(std::string_view name);
 
     // The table of pictures by name; read from the resource folder on the first lookup.
     PictureTable& pictures();
@@ -64,8 +70,9 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<const Texture> texture;
+        std::shared_ptr<const Texture> texture;  // null once released
         Source source = Source::Placeholder;
+        int width = 0, height = 0;
     };
     struct PainterSlot {
         int width = 0, height = 0;
