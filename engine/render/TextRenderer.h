@@ -96,7 +96,7 @@ public:
     void EndFrame();
     void Clear();
     size_t cachedBlocks() const { return blocks_.size(); }
-    static constexpr size_t kIdleBlockBytes = 4u << 20;
+    static constexpr size_t kIdleBlockBytes = 1u << 20;
 
 private:
     struct TextureFree {
