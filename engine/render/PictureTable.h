@@ -19,7 +19,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/render/EmojiFont.h"
 #include "engine/render/SvgDocument.h"
@@ -67,6 +69,17 @@ public:
     // cannot draw it (no such document, element or character), so the caller's next choice follows.
     std::optional<Texture> Draw(std::string_view name, int width, int height);
 
+    // Draws the emoji among these pictures ahead of Draw, several at once on threads with a face of
+    // their own, so a screen showing many icons for the first time does not draw them one by one.
+    // Draw then hands out the same pictures it would have drawn. Pictures prepared earlier and not
+    // asked for since are dropped.
+    struct Request {
+        std::string name;
+        int width = 0, height = 0;
+    };
+    void Prepare(const std::vector<Request>& requests);
+    size_t preparedCount() const { return prepared_.size(); }
+
 private:
     std::filesystem::path CachePath(std::string_view name, const Row& row, int width, int height) const;
 
@@ -74,6 +87,11 @@ private:
     std::map<std::string, std::unique_ptr<SvgDocument>, std::less<>> documents_;
     std::unique_ptr<EmojiFont> emoji_;
     std::filesystem::path cacheFolder_;
+    struct Prepared {
+        Texture picture;
+        bool fromCache = false;
+    };
+    std::map<std::tuple<std::string, int, int>, Prepared, std::less<>> prepared_;
     bool deferWrites_ = false;
     std::deque<std::pair<std::filesystem::path, Texture>> deferred_;
 };

@@ -119,6 +119,22 @@ std::pair<int, int> SpriteLibrary::SizeOf(std::string_view name) {
     return {entry.width, entry.height};
 }
 
+void SpriteLibrary::Prepare(const std::vector<std::string>& names) {
+    std::vector<PictureTable::Request> requests;
+    for (const std::string& name : names) {
+        auto it = cache_.find(name);
+        if (it != cache_.end() && it->second.texture) continue;
+        const PictureTable::Row* row = pictures().Find(name);
+        if (!row || row->kind != PictureTable::Row::Kind::Emoji || HasFile(name)) continue;
+        bool listed = false;
+        for (const PictureTable::Request& r : requests) listed = listed || r.name == name;
+        if (listed) continue;
+        const PainterSlot* slot = FindPainter(name);
+        requests.push_back({name, slot ? slot->width : PictureSize, slot ? slot->height : PictureSize});
+    }
+    pictures().Prepare(requests);
+}
+
 void SpriteLibrary::Release(std::string_view name) {
     auto it = cache_.find(name);
     if (it != cache_.end()) it->second.texture.reset();
@@ -166,6 +182,14 @@ const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
     entry.width = entry.texture->width;
     entry.height = entry.texture->height;
     return cache_.emplace(std::string(name), std::move(entry)).first->second;
+}
+
+bool SpriteLibrary::HasFile(std::string_view name) const {
+    if (!IsSafeRelativeName(name)) return false;
+    const std::string file = std::string(name) + ".png";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder_ / "art" / file, ec) ||
+           std::filesystem::is_regular_file(folder_ / file, ec);
 }
 
 std::shared_ptr<const Texture> SpriteLibrary::LoadFile(std::string_view name) const {

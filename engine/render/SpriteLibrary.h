@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/PictureTable.h"
@@ -53,6 +54,9 @@ public:
     Source SourceOf(std::string_view name);
     // The picture's width and height; known without its pixels once it has been made.
     std::pair<int, int> SizeOf(std::string_view name);
+    // Makes ahead the pictures of these names that Get would make from the picture table's emoji, drawn
+    // several at once (see PictureTable::Prepare); names already made or served otherwise are skipped.
+    void Prepare(const std::vector<std::string>& names);
     // Lets go of the pixels of a picture the drawing has copied into a texture of its own; its size and
     // source stay known, and a later Get makes the same picture again.
     void Release(std::string_view name);
@@ -81,6 +85,7 @@ private:
 
     const Entry& Lookup(std::string_view name);
     std::shared_ptr<const Texture> LoadFile(std::string_view name) const;
+    bool HasFile(std::string_view name) const;
     const PainterSlot* FindPainter(std::string_view name) const;
     static std::shared_ptr<const Texture> Placeholder(std::string_view name);
 
