@@ -1,6 +1,10 @@
 #include "engine/render/EmojiFont.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -28,9 +32,23 @@ EmojiFont::~EmojiFont() = default;
 bool EmojiFont::Load() {
     if (tried_) return face_ != nullptr;
     tried_ = true;
+    if (!bytes_) {
+        const int fd = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+            const size_t size = static_cast<size_t>(st.st_size);
+            void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                bytes_.reset(static_cast<const unsigned char*>(map),
+                             [size](const unsigned char* p) { munmap(const_cast<unsigned char*>(p), size); });
+                size_ = size;
+            }
+        }
+        if (fd >= 0) close(fd);
+    }
     auto face = std::make_unique<Face>();
-    if (FT_Init_FreeType(&face->library) != 0 ||
-        FT_New_Face(face->library, file_.c_str(), 0, &face->face) != 0) {
+    if (!bytes_ || FT_Init_FreeType(&face->library) != 0 ||
+        FT_New_Memory_Face(face->library, bytes_.get(), static_cast<FT_Long>(size_), 0, &face->face) != 0) {
         Log::Warning("Sprites", "cannot open the emoji font " + file_.string());
         return false;
     }
@@ -45,6 +63,16 @@ bool EmojiFont::Load() {
     }
     face_ = std::move(face);
     return true;
+}
+
+std::unique_ptr<EmojiFont> EmojiFont::Sibling() {
+    Load();
+    auto sibling = std::make_unique<EmojiFont>(file_);
+    sibling->bytes_ = bytes_;
+    sibling->size_ = size_;
+    // A font that could not be opened is not tried (and reported) again.
+    sibling->tried_ = !bytes_;
+    return sibling;
 }
 
 std::optional<Texture> EmojiFont::Render(char32_t character, int width, int height, float margin) {

@@ -298,7 +298,7 @@ void PictureTable::Prepare(const std::vector<Request>& requests) {
         std::vector<std::unique_ptr<EmojiFont>> fonts;
         std::vector<std::jthread> helpers;
         for (unsigned t = 1; t < threads; ++t) {
-            fonts.push_back(std::make_unique<EmojiFont>(emoji_->file()));
+            fonts.push_back(emoji_->Sibling());
             helpers.emplace_back(work, std::ref(*fonts.back()));
         }
         work(*emoji_);
