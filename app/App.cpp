@@ -202,6 +202,10 @@ bool App::Open(std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // OpenGL's fixed pipeline draws our textured, tinted triangles with the same pixels as SDL's
+    // shaders, without compiling a dozen shader programs (most for video formats) before the first
+    // frame; with a software OpenGL that compiling costs time and a few MiB.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     // Touches come as finger events; the mouse stands in for a finger itself (see SdlInput).
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
