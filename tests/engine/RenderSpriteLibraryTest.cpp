@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine {
@@ -129,6 +130,39 @@ TEST_F(RenderSpriteLibraryTest, AReleasedPictureKeepsItsSizeAndIsMadeAgainTheSam
         EXPECT_EQ(library.generation(), generation) << "the drawing keeps its textures";
     }
     EXPECT_EQ(painted, 2) << "painted again once, when its pixels were asked for";
+}
+
+TEST_F(RenderSpriteLibraryTest, TheGreyMaterialDrawsThePlainPictureInGreys) {
+    WritePng(resources / "art" / "button_green.png", 67, 160, 71);
+    struct Case {
+        const char* plain;
+        SpriteLibrary::Source source;
+        Rgb colour, gray;
+    };
+    const Case cases[] = {
+        {"button_green", SpriteLibrary::Source::File, {67, 160, 71}, {122, 122, 122}},
+        {"card_y", SpriteLibrary::Source::Painter, {0, 0, 255}, {29, 29, 29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        Image image;
+        image.SetSprite(c.plain);
+        image.SetGray(true);
+        EXPECT_TRUE(image.gray());
+        auto plain = library.Get(c.plain);
+        auto gray = library.Get(image.sprite());
+        EXPECT_EQ(CentreOf(*plain), c.colour) << "the plain picture is left as it was";
+        EXPECT_EQ(CentreOf(*gray), c.gray);
+        EXPECT_EQ(gray->width, plain->width);
+        EXPECT_EQ(gray->height, plain->height);
+        EXPECT_EQ(library.SourceOf(image.sprite()), c.source);
+        image.SetGray(false);
+        EXPECT_EQ(image.sprite(), c.plain);
+    }
+    Image fill;
+    fill.SetGray(true);
+    EXPECT_FALSE(fill.gray()) << "a plain colour fill has no picture to grey";
+    EXPECT_EQ(fill.sprite(), "");
 }
 
 TEST(RenderPlaceholderTest, ColourIsStablePerNameAndDiffersBetweenNames) {
