@@ -213,6 +213,10 @@ bool App::Open(std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // OpenGL's fixed pipeline draws our textured, tinted triangles with the same pixels as SDL's
+    // shaders, without compiling a dozen shader programs (most for video formats) before the first
+    // frame; with a software OpenGL that compiling costs time and a few MiB.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     // Touches come as finger events; the mouse stands in for a finger itself (see SdlInput).
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -273,6 +277,8 @@ int App::Run() {
     // of an install reads the deck.
     engine::SpriteLibrary::Instance().pictures().SetCacheFolder(engine::DeviceInfo::Default().DataFolder() /
                                                                 "picture-cache");
+    // Written one a frame once the first frame is up (the rest when the game closes).
+    engine::SpriteLibrary::Instance().pictures().SetDeferredWrites(true);
     engine::SpriteLibrary::Instance().pictures().SetEmojiFont(
         engine::Settings::Instance().GetString("art.emoji_font", engine::PictureTable::kDefaultEmojiFont));
     renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
@@ -362,6 +368,7 @@ int App::Run() {
         captureThisFrame_ = true;
         DrawFrame();
     }
+    engine::SpriteLibrary::Instance().pictures().WriteDeferred();
     if (captureFailed_) return 1;
     return 0;
 }
@@ -396,6 +403,7 @@ void App::RunFrames() {
             !options_.screenshot.empty() && options_.frames > 0 && frame + 1 == options_.frames;
         loop_->Step(dt);
         if (frameStats_) frameStats_->Step(drewThisFrame_);
+        if (presented_) engine::SpriteLibrary::Instance().pictures().WriteDeferred(1);
         ++frame;
         if (options_.frames > 0 && frame >= options_.frames) break;
         if (loop_->quitRequested()) break;

@@ -35,8 +35,8 @@ void ImageNum::SetNumber(int number) {
 }
 
 engine::Vector2 ImageNum::NativeSize(const std::string& sprite) {
-    const auto texture = engine::SpriteLibrary::Instance().Get(sprite);
-    return {static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    const auto [width, height] = engine::SpriteLibrary::Instance().SizeOf(sprite);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void ImageNum::SetNativeSize(engine::Image& image) {

@@ -438,11 +438,20 @@ void HttpClient::Impl::Finish(uint64_t id, HttpResponse response) {
     finishedChanged.notify_all();
 }
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-    impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
+HttpClient::HttpClient() = default;
+
+HttpClient::Impl* HttpClient::Started() {
+    std::call_once(startOnce_, [this] {
+        auto impl = std::make_unique<Impl>();
+        impl->worker = std::thread([running = impl.get()] { running->Run(); });
+        impl_ = std::move(impl);
+        started_.store(impl_.get(), std::memory_order_release);
+    });
+    return impl_.get();
 }
 
 HttpClient::~HttpClient() {
+    if (!started_.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
@@ -464,68 +473,73 @@ HttpClient& HttpClient::Instance() {
 }
 
 uint64_t HttpClient::Get(HttpRequest request, Callback onDone) {
+    Impl* const impl = Started();
     PreparedUrl url = PrepareUrl(request.url);
     uint64_t id = 0;
     {
-        std::lock_guard lock(impl_->mutex);
-        id = impl_->nextId++;
-        impl_->waiting.emplace(id, Impl::Waiting{std::move(onDone), url.logTarget});
+        std::lock_guard lock(impl->mutex);
+        id = impl->nextId++;
+        impl->waiting.emplace(id, Impl::Waiting{std::move(onDone), url.logTarget});
         if (!url.error.empty()) {
             HttpResponse refused;
             refused.error = url.error;
-            impl_->finished.push_back(Impl::Finished{id, std::move(refused)});
+            impl->finished.push_back(Impl::Finished{id, std::move(refused)});
         } else {
             long timeoutMs = ToMillis(request.timeoutSeconds);
-            impl_->incoming.push_back(Impl::Job{id, std::move(url.url), url.https, timeoutMs,
+            impl->incoming.push_back(Impl::Job{id, std::move(url.url), url.https, timeoutMs,
                                                 std::min(timeoutMs, ToMillis(request.connectTimeoutSeconds)),
                                                 request.maxBytes});
         }
     }
     if (url.error.empty()) {
         Log::Debug(kTag, "GET " + url.logTarget);
-        curl_multi_wakeup(impl_->multi.get());
+        curl_multi_wakeup(impl->multi.get());
     } else {
-        impl_->finishedChanged.notify_all();
+        impl->finishedChanged.notify_all();
     }
     return id;
 }
 
 bool HttpClient::Cancel(uint64_t id) {
-    decltype(impl_->waiting)::node_type node;  // destroyed after the lock is released
+    Impl* const impl = started_.load(std::memory_order_acquire);
+    if (!impl) return false;
+    decltype(impl->waiting)::node_type node;  // destroyed after the lock is released
     {
-        std::lock_guard lock(impl_->mutex);
-        node = impl_->waiting.extract(id);
+        std::lock_guard lock(impl->mutex);
+        node = impl->waiting.extract(id);
         if (!node) return false;
-        auto queued = std::find_if(impl_->incoming.begin(), impl_->incoming.end(),
+        auto queued = std::find_if(impl->incoming.begin(), impl->incoming.end(),
                                    [id](const Impl::Job& job) { return job.id == id; });
-        if (queued != impl_->incoming.end()) {
-            impl_->incoming.erase(queued);
+        if (queued != impl->incoming.end()) {
+            impl->incoming.erase(queued);
             return true;
         }
-        impl_->cancelledInFlight.push_back(id);
+        impl->cancelledInFlight.push_back(id);
     }
-    curl_multi_wakeup(impl_->multi.get());
+    curl_multi_wakeup(impl->multi.get());
     return true;
 }
 
 size_t HttpClient::Poll() {
+    Impl* const impl = started_.load(std::memory_order_acquire);
+    if (!impl) return 0;
     size_t batch = 0;
     {
-        std::lock_guard lock(impl_->mutex);
-        batch = impl_->finished.size();
+        std::lock_guard lock(impl->mutex);
+        batch = impl->finished.size();
     }
     size_t ran = 0;
     for (size_t i = 0; i < batch; ++i) {
         Impl::Finished done;
-        decltype(impl_->waiting)::node_type node;
+        decltype(impl->waiting)::node_type node;
         {
             // Taken one at a time so that a callback cancelling another request stops it even when that
             // request finished in the same batch.
-            std::lock_guard lock(impl_->mutex);
-            if (impl_->finished.empty()) break;
-            done = std::move(impl_->finished.front());
-            impl_->finished.pop_front();
-            node = impl_->waiting.extract(done.id);
+            std::lock_guard lock(impl->mutex);
+            if (impl->finished.empty()) break;
+            done = std::move(impl->finished.front());
+            impl->finished.pop_front();
+            node = impl->waiting.extract(done.id);
         }
         if (!node) continue;
         const Impl::Waiting& waiting = node.mapped();
@@ -540,8 +554,10 @@ size_t HttpClient::Poll() {
 }
 
 size_t HttpClient::Pending() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->waiting.size();
+    Impl* const impl = started_.load(std::memory_order_acquire);
+    if (!impl) return 0;
+    std::lock_guard lock(impl->mutex);
+    return impl->waiting.size();
 }
 
 bool HttpClient::PollUntilIdle(double realSecondsMax) {
@@ -554,9 +570,10 @@ bool HttpClient::PollUntilIdle(double realSecondsMax) {
         if (Pending() == 0) return true;
         auto now = Clock::now();
         if (now >= deadline) return false;
-        std::unique_lock lock(impl_->mutex);
-        impl_->finishedChanged.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(5)),
-                                          [this] { return !impl_->finished.empty(); });
+        Impl* const impl = started_.load(std::memory_order_acquire);
+        std::unique_lock lock(impl->mutex);
+        impl->finishedChanged.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(5)),
+                                          [impl] { return !impl->finished.empty(); });
     }
 }
 

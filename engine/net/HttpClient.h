@@ -3,7 +3,9 @@
 // never on the worker, so callers (and sequences awaiting a download) stay single-threaded.
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <memory>
 
 #include "engine/net/HttpRequest.h"
@@ -44,6 +46,11 @@ public:
 
 private:
     struct Impl;
+    // libcurl and the worker start with the first request: a game that asks nothing of the network does
+    // not pay for them on its way to the first frame.
+    Impl* Started();
+    std::once_flag startOnce_;
+    std::atomic<Impl*> started_{nullptr};
     std::unique_ptr<Impl> impl_;
 };
 

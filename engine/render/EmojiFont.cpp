@@ -1,6 +1,10 @@
 #include "engine/render/EmojiFont.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -28,9 +32,23 @@ EmojiFont::~EmojiFont() = default;
 bool EmojiFont::Load() {
     if (tried_) return face_ != nullptr;
     tried_ = true;
+    if (!bytes_) {
+        const int fd = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+            const size_t size = static_cast<size_t>(st.st_size);
+            void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                bytes_.reset(static_cast<const unsigned char*>(map),
+                             [size](const unsigned char* p) { munmap(const_cast<unsigned char*>(p), size); });
+                size_ = size;
+            }
+        }
+        if (fd >= 0) close(fd);
+    }
     auto face = std::make_unique<Face>();
-    if (FT_Init_FreeType(&face->library) != 0 ||
-        FT_New_Face(face->library, file_.c_str(), 0, &face->face) != 0) {
+    if (!bytes_ || FT_Init_FreeType(&face->library) != 0 ||
+        FT_New_Memory_Face(face->library, bytes_.get(), static_cast<FT_Long>(size_), 0, &face->face) != 0) {
         Log::Warning("Sprites", "cannot open the emoji font " + file_.string());
         return false;
     }
@@ -45,6 +63,16 @@ bool EmojiFont::Load() {
     }
     face_ = std::move(face);
     return true;
+}
+
+std::unique_ptr<EmojiFont> EmojiFont::Sibling() {
+    Load();
+    auto sibling = std::make_unique<EmojiFont>(file_);
+    sibling->bytes_ = bytes_;
+    sibling->size_ = size_;
+    // A font that could not be opened is not tried (and reported) again.
+    sibling->tried_ = !bytes_;
+    return sibling;
 }
 
 std::optional<Texture> EmojiFont::Render(char32_t character, int width, int height, float margin) {
@@ -83,17 +111,19 @@ std::optional<Texture> EmojiFont::Render(char32_t character, int width, int heig
                                  (static_cast<float>(height) - 2 * room) / static_cast<float>(sh));
     const float dw = static_cast<float>(sw) * scale, dh = static_cast<float>(sh) * scale;
     const float ox = (static_cast<float>(width) - dw) / 2, oy = (static_cast<float>(height) - dh) / 2;
-    auto sample = [&](float sx, float sy, int c) {
+    // Bilinear sample of all four channels at once, added to acc.
+    auto sample = [&](float sx, float sy, float* acc) {
         sx = std::clamp(sx - 0.5f, 0.0f, static_cast<float>(sw - 1));
         sy = std::clamp(sy - 0.5f, 0.0f, static_cast<float>(sh - 1));
         const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
         const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
         const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
         auto at = [&](int x, int y) {
-            return src[(static_cast<size_t>(y) * static_cast<size_t>(sw) + static_cast<size_t>(x)) * 4 +
-                       static_cast<size_t>(c)];
+            return &src[(static_cast<size_t>(y) * static_cast<size_t>(sw) + static_cast<size_t>(x)) * 4];
         };
-        return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+        const float *p00 = at(x0, y0), *p10 = at(x1, y0), *p01 = at(x0, y1), *p11 = at(x1, y1);
+        for (int c = 0; c < 4; ++c)
+            acc[c] += (p00[c] * (1 - fx) + p10[c] * fx) * (1 - fy) + (p01[c] * (1 - fx) + p11[c] * fx) * fy;
     };
     const int taps = std::clamp(static_cast<int>(std::ceil(1 / scale)), 1, 8);
 
@@ -111,7 +141,7 @@ std::optional<Texture> EmojiFont::Render(char32_t character, int width, int heig
                     const float sx = (px + (static_cast<float>(i) + 0.5f) / static_cast<float>(taps)) / scale;
                     const float sy = (py + (static_cast<float>(j) + 0.5f) / static_cast<float>(taps)) / scale;
                     if (sx < 0 || sy < 0 || sx > static_cast<float>(sw) || sy > static_cast<float>(sh)) continue;
-                    for (int c = 0; c < 4; ++c) acc[c] += sample(sx, sy, c);
+                    sample(sx, sy, acc);
                 }
             const float n = static_cast<float>(taps * taps);
             const float a = acc[3] / n;

@@ -2,10 +2,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
@@ -264,7 +267,7 @@ bool FontLibrary::IsInvisible(char32_t c) {
 size_t FontLibrary::FileIndex(const std::filesystem::path& path) {
     for (size_t i = 0; i < files_.size(); ++i)
         if (files_[i].path == path) return i;
-    files_.push_back(FontFile{path, {}, false, false});
+    files_.push_back(FontFile{path, {}, 0, false, false});
     return files_.size() - 1;
 }
 
@@ -272,18 +275,19 @@ bool FontLibrary::Load(size_t file) {
     FontFile& f = files_[file];
     if (!f.tried) {
         f.tried = true;
-        // One read of the whole file: a CJK font is several megabytes, too many to take byte by byte
-        // on the way to the first frame.
-        std::ifstream in(f.path, std::ios::binary | std::ios::ate);
-        if (in) {
-            const std::streamoff size = in.tellg();
-            if (size > 0) {
-                f.bytes.resize(static_cast<size_t>(size));
-                in.seekg(0);
-                if (!in.read(reinterpret_cast<char*>(f.bytes.data()), size)) f.bytes.clear();
+        const int fd = open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+            const size_t size = static_cast<size_t>(st.st_size);
+            void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                f.bytes.reset(static_cast<const uint8_t*>(map),
+                              [size](const uint8_t* p) { munmap(const_cast<uint8_t*>(p), size); });
+                f.size = size;
             }
         }
-        f.ok = !f.bytes.empty();
+        if (fd >= 0) close(fd);
+        f.ok = f.size > 0;
         if (!f.ok) Log::Warning("Fonts", "font file missing: " + f.path.string());
     }
     return f.ok;
@@ -370,7 +374,7 @@ TTF_Font* FontLibrary::Open(size_t file, int pixelSize, bool syntheticBold, Scri
     auto it = open_.find(key);
     if (it != open_.end()) return it->second.get();
     const FontFile& f = files_[file];
-    SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.get(), static_cast<int>(f.size));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!font) {
         Log::Warning("Fonts", "cannot open " + f.path.string() + ": " + TTF_GetError());

@@ -95,7 +95,10 @@ public:
 private:
     struct FontFile {
         std::filesystem::path path;
-        std::vector<uint8_t> bytes;  // kept for the fonts opened from memory
+        // The file's bytes, mapped rather than read: the fallback chain names every CJK font, and a
+        // text touches only the few pages of the glyphs it draws.
+        std::shared_ptr<const uint8_t> bytes;
+        size_t size = 0;
         bool tried = false;
         bool ok = false;
     };

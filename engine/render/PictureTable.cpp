@@ -4,10 +4,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -217,6 +220,22 @@ std::optional<Texture> PictureTable::Draw(std::string_view name, int width, int 
     }
     const std::filesystem::path cached =
         cacheFolder_.empty() ? std::filesystem::path() : CachePath(name, *row, width, height);
+    if (!prepared_.empty() && row->kind == Row::Kind::Emoji) {
+        auto it = prepared_.find(std::tuple{std::string(name), width, height});
+        if (it != prepared_.end()) {
+            std::optional<Texture> t = std::move(it->second.picture);
+            const bool fromCache = it->second.fromCache;
+            prepared_.erase(it);
+            t->name = std::string(name);
+            if (!fromCache && !cached.empty()) {
+                if (deferWrites_)
+                    deferred_.emplace_back(cached, *t);
+                else
+                    WritePng(cached, *t);
+            }
+            return t;
+        }
+    }
     if (!cached.empty())
         if (auto t = ReadPng(cached, width, height)) {
             t->name = std::string(name);
@@ -230,8 +249,72 @@ std::optional<Texture> PictureTable::Draw(std::string_view name, int width, int 
         t = documents_.find(row->document)->second->Render(row->element, width, height, row->clearWhite);
     if (!t) return std::nullopt;
     t->name = std::string(name);
-    if (!cached.empty()) WritePng(cached, *t);
+    if (!cached.empty()) {
+        if (deferWrites_)
+            deferred_.emplace_back(cached, *t);
+        else
+            WritePng(cached, *t);
+    }
     return t;
+}
+
+void PictureTable::Prepare(const std::vector<Request>& requests) {
+    prepared_.clear();
+    struct Job {
+        const Request* request;
+        char32_t character;
+        std::filesystem::path cached;
+        std::optional<Texture> picture;
+        bool fromCache = false;
+    };
+    std::vector<Job> jobs;
+    for (const Request& r : requests) {
+        const Row* row = Find(r.name);
+        if (!row || row->kind != Row::Kind::Emoji || r.width <= 0 || r.height <= 0) continue;
+        jobs.push_back({&r, row->character,
+                        cacheFolder_.empty() ? std::filesystem::path() : CachePath(r.name, *row, r.width, r.height),
+                        std::nullopt, false});
+    }
+    // A few pictures are drawn faster than threads start.
+    constexpr size_t kPerThread = 4;
+    if (jobs.size() < 2 * kPerThread) return;
+    const unsigned threads = static_cast<unsigned>(std::min<size_t>(
+        {jobs.size() / kPerThread, std::max(1u, std::thread::hardware_concurrency()), 4}));
+    // Reading cached pictures on the helpers: the PNG reader is set up here, once, not by a helper.
+    IMG_Init(IMG_INIT_PNG);
+    std::atomic<size_t> next{0};
+    auto work = [&jobs, &next](EmojiFont& font) {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            Job& job = jobs[i];
+            if (!job.cached.empty())
+                if ((job.picture = ReadPng(job.cached, job.request->width, job.request->height))) {
+                    job.fromCache = true;
+                    continue;
+                }
+            job.picture = font.Render(job.character, job.request->width, job.request->height);
+        }
+    };
+    {
+        std::vector<std::unique_ptr<EmojiFont>> fonts;
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < threads; ++t) {
+            fonts.push_back(emoji_->Sibling());
+            helpers.emplace_back(work, std::ref(*fonts.back()));
+        }
+        work(*emoji_);
+    }  // the helpers are joined here
+    for (Job& job : jobs)
+        if (job.picture)
+            prepared_[std::tuple{job.request->name, job.request->width, job.request->height}] =
+                Prepared{std::move(*job.picture), job.fromCache};
+}
+
+size_t PictureTable::WriteDeferred(size_t count) {
+    for (; count > 0 && !deferred_.empty(); --count) {
+        WritePng(deferred_.front().first, deferred_.front().second);
+        deferred_.pop_front();
+    }
+    return deferred_.size();
 }
 
 }  // namespace engine

@@ -160,6 +160,7 @@ void SdlRenderer::Record(const std::vector<DrawEntry>& entries, const Camera* ca
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const Matrix4x4 view = ViewMatrix(camera, width_, height_);
+    PrepareSprites(entries);
     pieces_.clear();
     vertices_.clear();
     indices_.clear();
@@ -317,8 +318,27 @@ const SdlRenderer::Slot* SdlRenderer::SpriteSlot(const std::string& name) {
     auto it = spriteSlots_.find(name);
     if (it == spriteSlots_.end()) {
         it = spriteSlots_.emplace(name, atlas_.Add(*sprites_.Get(name))).first;
+        // The atlas has its own copy now.
+        if (it->second.texture) sprites_.Release(name);
     }
     return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlRenderer::PrepareSprites(const std::vector<DrawEntry>& entries) {
+    std::vector<std::string> missing;
+    for (const DrawEntry& e : entries) {
+        if (!e.component || !e.component->IsAlive()) continue;
+        const std::string* name = nullptr;
+        if (e.kind == DrawEntry::Kind::Sprite) {
+            const auto* sr = static_cast<const SpriteRenderer*>(e.component);
+            if (sr->color().a > 0) name = &sr->sprite();
+        } else if (e.kind == DrawEntry::Kind::Image) {
+            const auto* img = static_cast<const Image*>(e.component);
+            if ((img->color() * e.tint).a > 0 && img->fillAmount() > 0) name = &img->sprite();
+        }
+        if (name && !name->empty() && spriteSlots_.find(*name) == spriteSlots_.end()) missing.push_back(*name);
+    }
+    if (missing.size() > 1) sprites_.Prepare(missing);
 }
 
 const SdlRenderer::Slot* SdlRenderer::RawSlot(const std::shared_ptr<const Texture>& texture) {

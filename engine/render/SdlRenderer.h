@@ -128,6 +128,8 @@ private:
 
     Matrix4x4 ViewMatrix(const Camera* camera, int width, int height) const;
     const Slot* SpriteSlot(const std::string& name);
+    // Pictures the frame shows for the first time are made together before it is recorded.
+    void PrepareSprites(const std::vector<DrawEntry>& entries);
     const Slot* RawSlot(const std::shared_ptr<const Texture>& texture);
     // A slot's own texture coordinates for a point of the picture in 0..1 (top-left origin).
     static Vector2 MapUv(const Slot* slot, Vector2 uv);

@@ -72,8 +72,9 @@ SpriteAtlas::Slot SpriteAtlas::Add(const Texture& picture) {
     Page* page = nullptr;
     if (!pages_.empty() && Place(pages_.back(), pw, ph, x, y)) page = &pages_.back();
     if (!page) {
-        std::vector<uint8_t> clear(static_cast<size_t>(pageSize_) * static_cast<size_t>(pageSize_) * 4, 0);
-        SDL_Texture* t = MakeTexture(pageSize_, pageSize_, clear.data());
+        // Left uninitialised: only the placed pictures and their repeated borders are ever sampled, and
+        // filling a whole page first cost a large zeroed buffer and an upload of it.
+        SDL_Texture* t = MakeTexture(pageSize_, pageSize_, nullptr);
         if (!t) return slot;
         Page fresh;
         fresh.texture.reset(t);

@@ -110,7 +110,35 @@ std::shared_ptr<const Texture> SpriteLibrary::Get(std::string_view name) {
 }
 
 SpriteLibrary::Source SpriteLibrary::SourceOf(std::string_view name) {
-    return Lookup(name).source;
+    auto it = cache_.find(name);
+    return it != cache_.end() ? it->second.source : Lookup(name).source;
+}
+
+std::pair<int, int> SpriteLibrary::SizeOf(std::string_view name) {
+    auto it = cache_.find(name);
+    const Entry& entry = it != cache_.end() ? it->second : Lookup(name);
+    return {entry.width, entry.height};
+}
+
+void SpriteLibrary::Prepare(const std::vector<std::string>& names) {
+    std::vector<PictureTable::Request> requests;
+    for (const std::string& name : names) {
+        auto it = cache_.find(name);
+        if (it != cache_.end() && it->second.texture) continue;
+        const PictureTable::Row* row = pictures().Find(name);
+        if (!row || row->kind != PictureTable::Row::Kind::Emoji || HasFile(name)) continue;
+        bool listed = false;
+        for (const PictureTable::Request& r : requests) listed = listed || r.name == name;
+        if (listed) continue;
+        const PainterSlot* slot = FindPainter(name);
+        requests.push_back({name, slot ? slot->width : PictureSize, slot ? slot->height : PictureSize});
+    }
+    pictures().Prepare(requests);
+}
+
+void SpriteLibrary::Release(std::string_view name) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) it->second.texture.reset();
 }
 
 const SpriteLibrary::PainterSlot* SpriteLibrary::FindPainter(std::string_view name) const {
@@ -141,7 +169,8 @@ std::shared_ptr<const Texture> SpriteLibrary::Grayed(const Texture& plain, std::
 
 const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
     auto it = cache_.find(name);
-    if (it != cache_.end()) return it->second;
+    if (it != cache_.end() && it->second.texture) return it->second;
+    if (it != cache_.end()) cache_.erase(it);
 
     Entry entry;
     if (name.size() > Image::kGraySuffix.size() && name.ends_with(Image::kGraySuffix)) {
@@ -149,6 +178,8 @@ const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
         const Entry& plain = Lookup(name.substr(0, name.size() - Image::kGraySuffix.size()));
         entry.texture = Grayed(*plain.texture, name);
         entry.source = plain.source;
+        entry.width = entry.texture->width;
+        entry.height = entry.texture->height;
         return cache_.emplace(std::string(name), std::move(entry)).first->second;
     }
     const PainterSlot* slot = FindPainter(name);
@@ -170,7 +201,17 @@ const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
         entry.texture = Placeholder(name);
         entry.source = Source::Placeholder;
     }
+    entry.width = entry.texture->width;
+    entry.height = entry.texture->height;
     return cache_.emplace(std::string(name), std::move(entry)).first->second;
+}
+
+bool SpriteLibrary::HasFile(std::string_view name) const {
+    if (!IsSafeRelativeName(name)) return false;
+    const std::string file = std::string(name) + ".png";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder_ / "art" / file, ec) ||
+           std::filesystem::is_regular_file(folder_ / file, ec);
 }
 
 std::shared_ptr<const Texture> SpriteLibrary::LoadFile(std::string_view name) const {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/PictureTable.h"
@@ -51,6 +53,14 @@ public:
     std::shared_ptr<const Texture> Get(std::string_view name);
     // Where the picture for name comes from (makes it if needed).
     Source SourceOf(std::string_view name);
+    // The picture's width and height; known without its pixels once it has been made.
+    std::pair<int, int> SizeOf(std::string_view name);
+    // Makes ahead the pictures of these names that Get would make from the picture table's emoji, drawn
+    // several at once (see PictureTable::Prepare); names already made or served otherwise are skipped.
+    void Prepare(const std::vector<std::string>& names);
+    // Lets go of the pixels of a picture the drawing has copied into a texture of its own; its size and
+    // source stay known, and a later Get makes the same picture again.
+    void Release(std::string_view name);
 
     // The table of pictures by name; read from the resource folder on the first lookup.
     PictureTable& pictures();
@@ -65,8 +75,9 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<const Texture> texture;
+        std::shared_ptr<const Texture> texture;  // null once released
         Source source = Source::Placeholder;
+        int width = 0, height = 0;
     };
     struct PainterSlot {
         int width = 0, height = 0;
@@ -75,6 +86,7 @@ private:
 
     const Entry& Lookup(std::string_view name);
     std::shared_ptr<const Texture> LoadFile(std::string_view name) const;
+    bool HasFile(std::string_view name) const;
     const PainterSlot* FindPainter(std::string_view name) const;
     static std::shared_ptr<const Texture> Placeholder(std::string_view name);
     static std::shared_ptr<const Texture> Grayed(const Texture& plain, std::string_view name);

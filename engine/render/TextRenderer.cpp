@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/FontLibrary.h"
 
@@ -168,17 +170,37 @@ TextRenderer::~TextRenderer() = default;
 
 void TextRenderer::Clear() {
     blocks_.clear();
+    blockBytes_ = 0;
     fits_.clear();
     glyphs_.clear();
     shaped_.clear();
 }
 
 void TextRenderer::EndFrame() {
-    ++frame_;
+    const uint64_t drawn = frame_++;
+    auto erase = [this](auto it) {
+        blockBytes_ -= it->second.bytes;
+        return blocks_.erase(it);
+    };
+    if (blockBytes_ > kIdleBlockBytes) {
+        std::vector<std::pair<uint64_t, std::unordered_map<std::string, CachedBlock>::iterator>> idle;
+        size_t idleBytes = 0;
+        for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
+            if (it->second.lastUsed != drawn) {
+                idle.emplace_back(it->second.lastUsed, it);
+                idleBytes += it->second.bytes;
+            }
+        std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [lastUsed, it] : idle) {
+            if (idleBytes <= kIdleBlockBytes) break;
+            idleBytes -= it->second.bytes;
+            erase(it);
+        }
+    }
     if (frame_ % 60 != 0 && blocks_.size() <= kMaxBlocks) return;
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames || blocks_.size() > kMaxBlocks)
-            it = blocks_.erase(it);
+            it = erase(it);
         else
             ++it;
     }
@@ -431,6 +453,8 @@ const TextRenderer::Block* TextRenderer::Render(const Style& unfitted) {
         }
     }
     cached.block.texture = cached.texture.get();
+    cached.bytes = cached.texture ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0;
+    blockBytes_ += cached.bytes;
     auto [slot, inserted] = blocks_.emplace(std::move(key), std::move(cached));
     (void)inserted;
     return &slot->second.block;

@@ -90,10 +90,13 @@ public:
     // Needs fonts only, no renderer. Cached per style.
     Fitting Fit(const Style& style);
 
-    // Called once a frame: texts not drawn for a while give their textures back.
+    // Called once a frame: texts not drawn for a while give their textures back, and so do the oldest
+    // texts not drawn this frame once they hold more than kIdleBlockBytes (a text typed letter by letter
+    // leaves a block for every letter).
     void EndFrame();
     void Clear();
     size_t cachedBlocks() const { return blocks_.size(); }
+    static constexpr size_t kIdleBlockBytes = 1u << 20;
 
 private:
     struct TextureFree {
@@ -104,6 +107,7 @@ private:
         TexturePtr texture;
         Block block;
         uint64_t lastUsed = 0;
+        size_t bytes = 0;  // of its texture
     };
     struct CachedGlyph {
         TexturePtr texture;
@@ -132,6 +136,7 @@ private:
     FontLibrary& fonts_;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, CachedBlock> blocks_;
+    size_t blockBytes_ = 0;
     std::unordered_map<std::string, Fitting> fits_;
     std::map<std::pair<TTF_Font*, char32_t>, CachedGlyph> glyphs_;
     std::map<std::pair<TTF_Font*, std::string>, CachedGlyph> shaped_;

@@ -139,6 +139,28 @@ protected:
     HttpClient client;
 };
 
+TEST(HttpClientIdleTest, AClientAskedNothingAnswersAtOnceAndStillServesItsFirstRequest) {
+    LoopbackServer server;
+    server.Get("/first", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("first", "text/plain");
+    });
+    // libcurl and the worker start with the first request; until then every call answers "nothing".
+    {
+        HttpClient unused;
+        EXPECT_EQ(unused.Poll(), 0u);
+        EXPECT_EQ(unused.Pending(), 0u);
+        EXPECT_FALSE(unused.Cancel(1));
+        EXPECT_TRUE(unused.PollUntilIdle(0));
+    }
+    HttpClient client;
+    EXPECT_EQ(client.Poll(), 0u);
+    std::string body;
+    client.Get(HttpRequest{server.Url("/first")}, [&body](const HttpResponse& r) { body = r.body; });
+    EXPECT_EQ(client.Pending(), 1u);
+    EXPECT_TRUE(client.PollUntilIdle(kPatience));
+    EXPECT_EQ(body, "first");
+}
+
 TEST_F(HttpClientTest, TextBodyArrivesWithStatus200) {
     std::string userAgent;
     server.Get("/text", [&userAgent](const httplib::Request& request, httplib::Response& response) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/PictureTable.h"
 #include "engine/render/SpriteLibrary.h"
@@ -115,6 +117,97 @@ TEST_F(PictureTableTest, PicturesAreKeptInTheCacheAndRedrawnWhenTheSourceChanges
     ASSERT_TRUE(third);
     EXPECT_GT(At(*third, 12, 12)[2], 250);
     EXPECT_LT(At(*third, 12, 12)[0], 5);
+}
+
+TEST_F(PictureTableTest, DeferredCacheWritesWaitForWriteDeferredAndKeepThePixels) {
+    auto cacheFiles = [&] {
+        int files = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "cache", ec)) {
+            EXPECT_EQ(entry.path().extension(), ".png");
+            ++files;
+        }
+        return files;
+    };
+    table.SetCacheFolder(folder / "cache");
+    table.SetDeferredWrites(true);
+    table.SetRow("back", *PictureTable::ParseSource("svg deck card"));
+    table.SetRow("plain", *PictureTable::ParseSource("svg deck plain clear"));
+    const auto back = table.Draw("back", 24, 24);
+    const auto plain = table.Draw("plain", 16, 16);
+    ASSERT_TRUE(back && plain);
+    EXPECT_EQ(cacheFiles(), 0);
+    EXPECT_EQ(table.deferredCount(), 2u);
+    // One at a time, oldest first; then the rest.
+    EXPECT_EQ(table.WriteDeferred(1), 1u);
+    EXPECT_EQ(cacheFiles(), 1);
+    EXPECT_EQ(table.WriteDeferred(), 0u);
+    EXPECT_EQ(cacheFiles(), 2);
+    EXPECT_EQ(table.WriteDeferred(), 0u);
+    // The pictures written later are the pictures drawn: another start reads the same pixels.
+    PictureTable again;
+    again.SetCacheFolder(folder / "cache");
+    again.SetDocument("deck", folder / "deck.svg");
+    again.SetRow("back", *PictureTable::ParseSource("svg deck card"));
+    again.SetRow("plain", *PictureTable::ParseSource("svg deck plain clear"));
+    for (const auto& [name, size, drawn] : {std::tuple{"back", 24, &*back}, std::tuple{"plain", 16, &*plain}}) {
+        const auto kept = again.Draw(name, size, size);
+        ASSERT_TRUE(kept) << name;
+        EXPECT_EQ(kept->rgba, drawn->rgba) << name;
+    }
+}
+
+TEST_F(PictureTableTest, PreparedEmojiAreThePicturesDrawWouldDrawAndReachTheCacheTheSameWay) {
+    if (!std::filesystem::exists(PictureTable::kDefaultEmojiFont)) GTEST_SKIP() << "no emoji font installed";
+    const char* codes[] = {"1F4B0", "2764", "1F337", "1F3E0", "1F404", "1F3C6", "2699", "1F4C5", "1F437", "1F4CB"};
+    std::vector<PictureTable::Request> requests;
+    PictureTable plain;
+    auto addRows = [&](PictureTable& t) {
+        for (size_t i = 0; i < std::size(codes); ++i)
+            t.SetRow("e" + std::to_string(i), *PictureTable::ParseSource(std::string("emoji ") + codes[i]));
+        t.SetRow("back", *PictureTable::ParseSource("svg deck card"));
+    };
+    addRows(plain);
+    addRows(table);
+    for (size_t i = 0; i < std::size(codes); ++i) requests.push_back({"e" + std::to_string(i), 48, 40});
+    // Not emoji, or no row at all: left to Draw.
+    requests.push_back({"back", 48, 40});
+    requests.push_back({"norow", 48, 40});
+
+    table.SetCacheFolder(folder / "cache");
+    table.SetDeferredWrites(true);
+    table.Prepare(requests);
+    EXPECT_EQ(table.preparedCount(), std::size(codes));
+    for (size_t i = 0; i < std::size(codes); ++i) {
+        const std::string name = "e" + std::to_string(i);
+        const auto expected = plain.Draw(name, 48, 40);
+        const auto prepared = table.Draw(name, 48, 40);
+        ASSERT_TRUE(expected && prepared) << name;
+        EXPECT_EQ(*prepared, *expected) << name;
+    }
+    EXPECT_EQ(table.preparedCount(), 0u);
+    EXPECT_EQ(table.deferredCount(), std::size(codes)) << "drawn ahead, kept for the cache as if drawn";
+    table.WriteDeferred();
+
+    // A later start prepares them from the cache and writes nothing again.
+    PictureTable again;
+    addRows(again);
+    again.SetDocument("deck", folder / "deck.svg");
+    again.SetCacheFolder(folder / "cache");
+    again.SetDeferredWrites(true);
+    again.Prepare(requests);
+    EXPECT_EQ(again.preparedCount(), std::size(codes));
+    for (size_t i = 0; i < std::size(codes); ++i) {
+        const std::string name = "e" + std::to_string(i);
+        EXPECT_EQ(again.Draw(name, 48, 40)->rgba, plain.Draw(name, 48, 40)->rgba) << name;
+    }
+    EXPECT_EQ(again.deferredCount(), 0u);
+
+    // A prepared picture of another size is not handed out; the next Prepare drops what was not asked for.
+    again.Prepare(requests);
+    EXPECT_EQ(again.Draw("e0", 40, 48)->height, 48);
+    again.Prepare({});
+    EXPECT_EQ(again.preparedCount(), 0u);
 }
 
 TEST_F(PictureTableTest, AnEmojiIsDrawnInColourAndAMissingCharacterDrawsNothing) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
@@ -98,6 +99,37 @@ TEST_F(RenderSpriteLibraryTest, PicturesAreKeptUntilThePaintersChange) {
     library.RegisterPainter("card_z", 8, 8, Solid({1, 1, 0}));
     EXPECT_NE(library.generation(), generation);
     EXPECT_EQ(CentreOf(*library.Get("card_z")), (Rgb{255, 255, 0}));
+}
+
+TEST_F(RenderSpriteLibraryTest, AReleasedPictureKeepsItsSizeAndIsMadeAgainTheSame) {
+    int painted = 0;
+    library.RegisterPainter("tall", 6, 10, [&painted](std::string_view, PixelCanvas& canvas) {
+        ++painted;
+        canvas.Fill({1, 0.5f, 0});
+        return true;
+    });
+    WritePng(resources / "art" / "from_file.png", 0, 0, 255);
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    for (const Case& c : {Case{"tall", 6, 10}, Case{"from_file", 4, 4}, Case{"no_such_art", 96, 96}}) {
+        SCOPED_TRACE(c.name);
+        const auto first = library.Get(c.name);
+        const Texture pixels = *first;
+        const SpriteLibrary::Source source = library.SourceOf(c.name);
+        const uint64_t generation = library.generation();
+        library.Release(c.name);
+        const int paintedBefore = painted;
+        EXPECT_EQ(library.SizeOf(c.name), (std::pair{c.width, c.height}));
+        EXPECT_EQ(library.SourceOf(c.name), source);
+        EXPECT_EQ(painted, paintedBefore) << "size and source are known without painting again";
+        const auto again = library.Get(c.name);
+        EXPECT_EQ(*again, pixels);
+        EXPECT_EQ(library.Get(c.name), again) << "kept again once made again";
+        EXPECT_EQ(library.generation(), generation) << "the drawing keeps its textures";
+    }
+    EXPECT_EQ(painted, 2) << "painted again once, when its pixels were asked for";
 }
 
 TEST_F(RenderSpriteLibraryTest, TheGreyMaterialDrawsThePlainPictureInGreys) {

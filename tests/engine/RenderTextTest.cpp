@@ -233,6 +233,36 @@ TEST_F(RenderTextTest, RichTextColoursAreBakedAndUnknownMarkupShowsAsWritten) {
     EXPECT_EQ(text.Render(s)->width, text.Render(StyleOf("a <wave>b</wave>"))->width);
 }
 
+TEST_F(RenderTextTest, TextsTypedLetterByLetterGiveBackTheirBlocksButTheTextsOnScreenStay) {
+    // A label on screen every frame, and a tip typed a letter a frame: each step is a block of its own.
+    const TextRenderer::Style label = StyleOf("Level 12");
+    const std::string tip =
+        "The kitchen is empty now. I am going to the market to buy fresh fruit for the next customers, "
+        "so please look after the tables while I am away.";
+    size_t typedBytes = 0;
+    for (size_t letters = 1; letters <= tip.size(); ++letters) {
+        ASSERT_TRUE(text.Render(label));
+        TextRenderer::Style typed = StyleOf(tip.substr(0, letters), 420);
+        typed.pixelSize = 36;
+        const TextRenderer::Block* step = text.Render(typed);
+        ASSERT_TRUE(step);
+        typedBytes += static_cast<size_t>(step->width) * static_cast<size_t>(step->height) * 4;
+        text.EndFrame();
+    }
+    ASSERT_GT(typedBytes, 4 * TextRenderer::kIdleBlockBytes) << "the steps must outgrow what is kept";
+    // What stays: the label, the last step and no more idle steps than the allowance holds (each step
+    // is at most the full tip's size).
+    TextRenderer::Style full = StyleOf(tip, 420);
+    full.pixelSize = 36;
+    const TextRenderer::Block* whole = text.Render(full);
+    const size_t stepBytes = static_cast<size_t>(whole->width) * static_cast<size_t>(whole->height) * 4;
+    EXPECT_LE(text.cachedBlocks(), 2 + TextRenderer::kIdleBlockBytes / (stepBytes / 4));
+    const TextRenderer::Block* kept = text.Render(label);
+    const size_t before = text.cachedBlocks();
+    EXPECT_EQ(text.Render(label), kept);
+    EXPECT_EQ(text.cachedBlocks(), before) << "the label was drawn every frame and stays cached";
+}
+
 TEST_F(RenderTextTest, GlyphsFollowTheBlockLayout) {
     TextRenderer::Style s = StyleOf("ab cd", 0);
     std::vector<TextRenderer::Glyph> glyphs;
