@@ -1,6 +1,7 @@
 #include "foundation/StartGamePanel.h"
 
 #include <string>
+#include <vector>
 
 #include "board/CardArt.h"
 #include "economy/SystemPorting.h"
@@ -29,6 +30,7 @@
 #include "localization/MultiLanguage.h"
 
 void StartGamePanel::Awake() {
+    instance = this;
     if (panel) panel->SetActive(true);
     for (float y : {300.0f, 100.0f, -100.0f, -300.0f}) {
         posY = y;
@@ -39,6 +41,15 @@ void StartGamePanel::Awake() {
     // Play is not the only road to a level (the first run's intro enters level 1 by itself): whichever
     // road starts one, the title has been seen, and it must not greet every return to the level screen.
     SceneMngr::onInitializeGame.Add(this, [this] { HideForRun(); });
+}
+
+void StartGamePanel::StopCardFall() {
+    CancelInvoke("CardFall");
+    engine::GameObject* falling = transformMask;
+    if (!falling) return;
+    std::vector<engine::GameObject*> cards;
+    for (engine::Transform* child : falling->transform().children()) cards.push_back(child->gameObject());
+    for (engine::GameObject* card : cards) scene().Destroy(card);
 }
 
 void StartGamePanel::HideForRun() {

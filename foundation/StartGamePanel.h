@@ -32,12 +32,18 @@ public:
     std::vector<engine::Ref<engine::GameObject>> cardPool;
     engine::Ref<engine::GameObject> panel;
 
+    // The overlay of this run, set when it is created.
+    static inline engine::Ref<StartGamePanel> instance;
+
     // Handler of the overlay's Play button.
     void ButtonPlay();
     // One batch of three falling cards.
     void CardFall();
     // A spare card from the pool, activated, or a new one from the template.
     engine::GameObject* GetCard();
+
+    // Ends the batches and takes away the cards already falling; the body stays as it is.
+    void StopCardFall();
 
     // Shows the body, fills the screen with four batches and starts the repeated batches.
     void Awake() override;
