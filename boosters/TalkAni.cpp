@@ -130,9 +130,10 @@ void TalkAni::Start() {
     // Written before anything shows, so a game closed during the dialogue starts without it next time.
     store.SetInt(kIsTalkKey, 1);
     showing_ = true;
-    // The dialogue's end starts the first level, so the title overlay under its backdrop can never be
-    // played in this run: its falling cards would only be redrawn, dimmed, every frame.
-    if (StartGamePanel* title = StartGamePanel::instance) title->StopCardFall();
+    // The dialogue stands in for the title overlay: its end starts the first level, so the title's Play
+    // under the backdrop could never be tapped in this run, and its falling cards and pulsing would
+    // only be redrawn, dimmed, every frame.
+    if (StartGamePanel* title = StartGamePanel::instance) title->HideForRun();
     PlayTalkAni();
 }
 

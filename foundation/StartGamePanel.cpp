@@ -1,7 +1,6 @@
 #include "foundation/StartGamePanel.h"
 
 #include <string>
-#include <vector>
 
 #include "board/CardArt.h"
 #include "economy/SystemPorting.h"
@@ -41,15 +40,6 @@ void StartGamePanel::Awake() {
     // Play is not the only road to a level (the first run's intro enters level 1 by itself): whichever
     // road starts one, the title has been seen, and it must not greet every return to the level screen.
     SceneMngr::onInitializeGame.Add(this, [this] { HideForRun(); });
-}
-
-void StartGamePanel::StopCardFall() {
-    CancelInvoke("CardFall");
-    engine::GameObject* falling = transformMask;
-    if (!falling) return;
-    std::vector<engine::GameObject*> cards;
-    for (engine::Transform* child : falling->transform().children()) cards.push_back(child->gameObject());
-    for (engine::GameObject* card : cards) scene().Destroy(card);
 }
 
 void StartGamePanel::HideForRun() {

@@ -42,15 +42,14 @@ public:
     // A spare card from the pool, activated, or a new one from the template.
     engine::GameObject* GetCard();
 
-    // Ends the batches and takes away the cards already falling; the body stays as it is.
-    void StopCardFall();
+    // Stops the batches and hides the overlay for the rest of the run. Any road to a level calls it,
+    // and the first start's intro dialogue, which stands in for the overlay and ends in a level.
+    void HideForRun();
 
     // Shows the body, fills the screen with four batches and starts the repeated batches.
     void Awake() override;
 
 private:
-    // Stops the batches and hides the overlay for the rest of the run.
-    void HideForRun();
     void StartFall(engine::GameObject& card);
     static void GoToLevel();
 };

@@ -281,12 +281,12 @@ protected:
 
 TEST_F(TalkAniSceneTest, TheLevelScreenIgnoresTapsUntilTheLastTapStartsTheFirstLevel) {
     Boot();
-    const std::string play = "/Level/LevelCanvas/StartGamePanel/Panel/PlayButton";
+    const std::string play = "/Level/LevelCanvas/Menu/PlayButton";
     game->Advance(1.5);
-    // The backdrop takes the tap: the title overlay's Play does nothing, the line shows whole.
+    // The backdrop takes the tap: the level screen's Play does nothing, the line shows whole.
     ASSERT_TRUE(game->PressButton(play));
     game->Advance(1);
-    EXPECT_TRUE(IsShown("/Level/LevelCanvas/StartGamePanel"));
+    EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Level);
     auto* talk = dialogue->GetComponent<TalkAni>();
     EXPECT_EQ(talk->index, 1);
 
@@ -325,13 +325,21 @@ TEST_P(TalkAniBackKeyTest, TheBackKeyClosesTheDialogueAndStartsTheFirstLevel) {
 // In the first slide, in the first line's typing, in the second slide, waiting for the last tap.
 INSTANTIATE_TEST_SUITE_P(Steps, TalkAniBackKeyTest, ::testing::Values(0.3, 1.5, 3.0, 6.0));
 
-TEST_F(TalkAniSceneTest, TheTitleUnderTheDialogueDropsNoCards) {
+// The dialogue stands in for the title overlay, whose Play could not be reached under the backdrop:
+// the overlay is put away at once and stays away after the first level.
+TEST_F(TalkAniSceneTest, TheDialogueStandsInForTheTitleOverlay) {
     Boot();
-    game->Advance(0.1);
-    EXPECT_EQ(FallingCards(), 0u);
+    EXPECT_FALSE(IsShown("/Level/LevelCanvas/StartGamePanel"));
     game->Advance(4);
-    EXPECT_EQ(FallingCards(), 0u);
-    EXPECT_TRUE(IsShown("/Level/LevelCanvas/StartGamePanel/Panel"));
+    EXPECT_FALSE(IsShown("/Level/LevelCanvas/StartGamePanel"));
+    game->Advance(3);
+    game->TapScreen({10, 10});
+    game->Advance(3);
+    ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+    SceneMngr::Instance()->GotoSceneLevel();
+    game->Advance(2);
+    ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Level);
+    EXPECT_FALSE(IsShown("/Level/LevelCanvas/StartGamePanel"));
 }
 
 TEST_F(TalkAniSceneTest, ASecondStartShowsNoDialogueAndLeavesTheTitleOverlayWorking) {
