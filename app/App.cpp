@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/render/OpaqueCover.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Component.h"
@@ -328,6 +330,15 @@ int App::Run() {
                 if (engine::GameObject* object = loop.scene().Find(path, true)) object->SetActive(false);
         });
     }
+    if (options_.noFallingCards) {
+        // Development: the cards go on falling in a hidden container, so only the title's own
+        // changes reach the screen.
+        engine::Loop& loop = *loop_;
+        loop.Post([&loop] {
+            if (engine::GameObject* cards = loop.scene().Find("/Level/LevelCanvas/StartGamePanel/CardMask", true))
+                cards->SetActive(false);
+        });
+    }
     if (options_.level > 0) {
         // Development: straight to the board with this level, once the scene has started.
         engine::Loop& loop = *loop_;
@@ -387,7 +398,11 @@ void App::RunFrames() {
         // period ends. Otherwise hold the frame to the target rate where vsync does not.
         idleFrames = drewThisFrame_ ? 0 : idleFrames + 1;
         if (idleFrames >= 2 && !redrawNeeded_) {
-            SDL_WaitEventTimeout(nullptr, IdleWaitMs);
+            // Scenery waiting for its next frame wakes the loop when that is due.
+            int waitMs = IdleWaitMs;
+            if (const double due = pacer_.AmbientDueIn(SecondsNow()); due >= 0)
+                waitMs = std::clamp(static_cast<int>(std::ceil(due * 1000)), 1, IdleWaitMs);
+            SDL_WaitEventTimeout(nullptr, waitMs);
             continue;
         }
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
@@ -396,18 +411,26 @@ void App::RunFrames() {
     }
 }
 
+double App::SecondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void App::DrawFrame() {
     const engine::Scene& scene = loop_->scene();
     const engine::Camera* camera = engine::SdlRenderer::MainCameraOf(scene);
-    const std::vector<engine::DrawEntry> entries = engine::DrawOrder::Collect(scene);
+    std::vector<engine::DrawEntry> entries = engine::DrawOrder::Collect(scene);
+    // What lies under an opaque backdrop (the level screen under the title) is neither drawn nor a
+    // reason to draw.
+    entries.erase(entries.begin(),
+                  entries.begin() + static_cast<std::ptrdiff_t>(engine::OpaqueCover::FirstShown(entries, camera)));
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height);
-    const std::uint64_t signature = engine::FrameSignature::Of(entries, camera, width, height);
-    drewThisFrame_ = captureThisFrame_ || redrawNeeded_ || !presented_ || signature != presentedSignature_;
+    const engine::FrameSignature::Parts signature = engine::FrameSignature::Split(entries, camera, width, height);
+    const bool firstOrExposed = redrawNeeded_ || !presented_;
+    drewThisFrame_ = pacer_.Decide(signature, SecondsNow(), captureThisFrame_ || firstOrExposed);
     if (!drewThisFrame_) return;
     // Whatever asked for a redraw (an exposed or resized window) may have taken what was kept.
-    if (redrawNeeded_ || !presented_) renderer_->Invalidate();
-    presentedSignature_ = signature;
+    if (firstOrExposed) renderer_->Invalidate();
     presented_ = true;
     redrawNeeded_ = false;
     renderer_->Render(entries, camera);

@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
+#include "app/RedrawPacer.h"
 
 namespace engine {
 class Loop;
@@ -32,6 +33,9 @@ public:
     // While nothing on screen changes, the game steps this often and sleeps in between, woken at once
     // by input; timed features keep running on the loop's clock.
     static constexpr int IdleWaitMs = 50;
+    // Scenery that moves by itself (the level screen's sun, clouds and leaf, the title's falling cards)
+    // is shown at most this often when nothing else changed.
+    static constexpr double AmbientFramePeriod = 0.1;
 
     explicit App(AppOptions options);
     ~App();
@@ -63,6 +67,7 @@ private:
     void RunFrames();
     void DrawFrame();
     bool SaveScreenshot();
+    static double SecondsNow();
 
     AppOptions options_;
     bool sdlStarted_ = false;
@@ -76,9 +81,10 @@ private:
     std::unique_ptr<engine::Loop> loop_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<FrameStats> frameStats_;  // --frame-stats
-    // The signature of the frame on screen; a frame with the same signature is neither drawn nor
-    // presented. An exposed or resized window is drawn again whatever the signature says.
-    std::uint64_t presentedSignature_ = 0;
+    // Compares each frame's signature with that of the frame on screen; a frame with the same
+    // signature is neither drawn nor presented. An exposed or resized window is drawn again whatever
+    // the signature says.
+    RedrawPacer pacer_{AmbientFramePeriod};
     bool presented_ = false;
     bool redrawNeeded_ = true;
     bool drewThisFrame_ = false;

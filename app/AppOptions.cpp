@@ -49,6 +49,7 @@ const char* AppOptions::Usage() {
            "  --frame-stats         development: log when the first frame is presented and, each second,\n"
            "                        the frames presented and the CPU used by all threads\n"
            "  --plain-drawing       development: draw every item each frame, not only what changed\n"
+           "  --no-falling-cards    development: hide the title's falling cards (to measure its own cost)\n"
            "  --set KEY=VALUE       override a setting of resources/settings.ini\n"
            "  --check-image FILE    check that a picture is not blank (exit 0) and quit\n"
            "  --help                this text\n";
@@ -116,6 +117,8 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             plainDrawing = true;
         } else if (arg == "--no-title") {
             noTitle = true;
+        } else if (arg == "--no-falling-cards") {
+            noFallingCards = true;
         } else if (arg == "--check-image") {
             const char* v = value("--check-image");
             if (!v) return false;

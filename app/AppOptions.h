@@ -21,6 +21,8 @@ struct AppOptions {
     bool plainDrawing = false;     // development: draw every item each frame, not only the parts that
                                    // changed (to compare cost and pixels)
     bool noTitle = false;          // development: start on the level screen, without title or intro
+    bool noFallingCards = false;   // development: hide the title's falling cards, to measure the title's
+                                   // own cost (tools/framecost.sh)
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
     bool help = false;
     std::string checkImage;  // check that this PNG is not blank, then exit (no window)

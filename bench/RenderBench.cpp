@@ -10,6 +10,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/render/OpaqueCover.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
@@ -105,8 +106,11 @@ void BM_FrameChangedCheck(benchmark::State& state) {
     Screen::SetSize(720, 1280);
     Table table;
     for (auto _ : state) {
-        const std::vector<DrawEntry> entries = DrawOrder::Collect(table.scene);
-        benchmark::DoNotOptimize(FrameSignature::Of(entries, table.camera, 720, 1280));
+        // What the app does each step: collect, leave out what a backdrop covers, take the signature.
+        std::vector<DrawEntry> entries = DrawOrder::Collect(table.scene);
+        const auto shown = static_cast<std::ptrdiff_t>(OpaqueCover::FirstShown(entries, table.camera));
+        entries.erase(entries.begin(), entries.begin() + shown);
+        benchmark::DoNotOptimize(FrameSignature::Split(entries, table.camera, 720, 1280));
     }
 }
 BENCHMARK(BM_FrameChangedCheck)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);

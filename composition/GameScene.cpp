@@ -43,6 +43,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/AmbientMotion.h"
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -52,7 +53,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Avatar.h"
-#include "foundation/BackLevel.h"
 #include "foundation/CloudAni.h"
 #include "foundation/DataManager.h"
 #include "foundation/Event.h"
@@ -117,18 +117,23 @@ GameObject* BuildLevelSide(Scene& scene, GameObject*& bottomItems) {
     GameObject* sun = LayoutKit::Node(scene, canvas, "Sun", {220, 220}, {230, 470});
     LayoutKit::AddImage(sun, "level_sun", {1, 0.85f, 0.3f, 1});
     sun->AddComponent<SunAni>();
+    // The scenery's endless motion is shown at a lower frame rate than the screen's own changes.
+    sun->AddComponent<engine::AmbientMotion>();
     for (int i = 0; i < 2; ++i) {
         GameObject* cloud = LayoutKit::Node(scene, canvas, "Cloud" + std::to_string(i), {260, 120},
                                             {i == 0 ? -200.0f : 120.0f, i == 0 ? 380.0f : 260.0f});
         LayoutKit::AddImage(cloud, "level_cloud");
         cloud->AddComponent<CloudAni>();
+        cloud->AddComponent<engine::AmbientMotion>();
     }
     GameObject* spot = LayoutKit::Node(scene, canvas, "Spot", {60, 60}, {-260, 120});
     LayoutKit::AddImage(spot, "level_spot", {1, 1, 0.8f, 1});
     spot->AddComponent<SpotAni>();
+    spot->AddComponent<engine::AmbientMotion>();
     GameObject* leaf = LayoutKit::Node(scene, canvas, "Leaf", {60, 40}, {-400, 560});
     LayoutKit::AddImage(leaf, "level_leaf", {0.35f, 0.7f, 0.25f, 1});
     leaf->AddComponent<LeafAni>();
+    leaf->AddComponent<engine::AmbientMotion>();
 
     bottomItems = LayoutKit::Node(scene, canvas, "MapBottomItems", {720, 140});
     auto* bar = bottomItems->GetComponent<engine::RectTransform>();
@@ -190,18 +195,25 @@ GameObject* BuildGameSide(Scene& scene) {
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
     LayoutKit::AddImage(back, "button_back");
-    auto* handler = back->AddComponent<BackLevel>();
-    // A level started from the endless map asks first, in the map's retry panel, whether to leave or
-    // start again (each at the cost of a life); the level screen's road leaves at once.
-    back->AddComponent<engine::Button>()->AddListener(handler, [handler] {
+    // Leaving a level gives it up, at the cost of a life, whichever control leaves it: a level started
+    // from the endless map asks in the map's retry panel (leave, or start again), the level screen's
+    // road in the quit panel that the pause menu's Exit opens too.
+    back->AddComponent<engine::Button>()->AddListener(back, [] {
+        PanelManager* panels = PanelManager::instance;
+        GameManager* board = GameManager::instance;
+        // A level that has already ended is on its way to its end screen; giving it up now would end
+        // it a second time.
+        if (!panels || (board && board->isGameOver)) return;
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
         SceneManager* screens = SceneManager::instance;
         PanelRetry* retry = PanelRetry::instance.Get();
-        PanelManager* panels = PanelManager::instance;
-        if (screens && screens->IsMapShown() && retry && panels) {
+        if (screens && screens->IsMapShown() && retry) {
             if (!panels->IsOpen(retry)) panels->EnterPanel(retry);
             return;
         }
-        handler->BackToLevelScene();
+        const auto quit = panels->panelList.find(PanelType::QuitLevel);
+        if (quit != panels->panelList.end() && panels->IsOpen(quit->second.Get())) return;
+        panels->EnterPanel(PanelType::QuitLevel);
     });
 
     // The in-level display over the board: its hub and widgets, the goal banner, the pause button, the

@@ -7,6 +7,7 @@
 #include "economy/layouts/PromoLayouts.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/render/AmbientMotion.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
@@ -187,6 +188,8 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     // A plain backdrop over the whole level screen.
     LayoutKit::AddImage(root, "", {0.10f, 0.36f, 0.24f, 1});
     GameObject* mask = LayoutKit::FullScreen(scene, root, "CardMask");
+    // The falling cards are scenery: shown at a lower frame rate than the title's own changes.
+    mask->AddComponent<engine::AmbientMotion>();
     GameObject* card = BuildCardTemplate(scene, root);
 
     GameObject* body = LayoutKit::FullScreen(scene, root, "Panel");

@@ -46,8 +46,10 @@ void PanelDailyTask::ShowRow(int index) {
     const bool pressable = reached && !collected;
     if (engine::Button* button = collectButton[i]) {
         button->SetEnabled(pressable);
-        if (auto* picture = button->GetComponent<engine::Image>())
+        if (auto* picture = button->GetComponent<engine::Image>()) {
+            picture->SetGray(!pressable);
             picture->SetColor(pressable ? engine::Color::White() : materialGray);
+        }
         button->gameObject()->SetActive(!collected);
     }
     if (engine::GameObject* check = mark[i]) check->SetActive(collected);

@@ -30,8 +30,9 @@ public:
     std::array<engine::Ref<engine::Image>, kTaskCount> sliderImage;
     std::array<engine::Ref<engine::Button>, kTaskCount> collectButton;
     std::array<engine::Ref<engine::GameObject>, kTaskCount> mark;
-    // The grey look of a button that cannot be pressed, a tint of its picture; normal is untinted.
-    engine::Color materialGray{0.55f, 0.55f, 0.55f, 1};
+    // The grey look of a button that cannot be pressed: its picture in the grey material, tinted by
+    // this; a button that can be pressed is drawn plain and untinted.
+    engine::Color materialGray{0.85f, 0.85f, 0.85f, 1};
 
     void OnEnter() override;
     // Draws the three rows.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/UIManager.h"
 #include "foundation/UIPanelType.h"
@@ -16,6 +17,13 @@ namespace {
 
 constexpr const char* kTag = "UIDailyLogin";
 constexpr int kFirstBoost = static_cast<int>(GameItem::Boost1);
+
+// A claim that is not due looks it: the button in the grey material, besides refusing taps.
+void SetClaimable(engine::Button* claim, bool on) {
+    if (!claim) return;
+    claim->SetInteractable(on);
+    if (auto* picture = claim->GetComponent<engine::Image>()) picture->SetGray(!on);
+}
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -115,21 +123,23 @@ void UIDailyLogin::RefreshContent() {
                 Show(objHaveClaim[s], false);
                 Show(objCurrent[s], true);
                 Show(objMasks[s], false);
-                if (claim) claim->SetInteractable(true);
+                SetClaimable(claim, true);
             } else if (w > 0) {
                 Show(objHaveClaim[s], false);
                 Show(objCurrent[s], false);
                 Show(objMasks[s], true);
-                if (claim) claim->SetInteractable(false);
+                SetClaimable(claim, false);
             } else {
                 Show(objCurrent[s], true);
-                if (claim) claim->SetInteractable(false);
+                SetClaimable(claim, false);
             }
         } else {
             Show(objHaveClaim[s], false);
             Show(objCurrent[s], false);
             Show(objMasks[s], true);
-            ShowIcon(i, false);
+            // Every day shows what it gives, under its cover until it is reached: the seventh day's
+            // second reward always shows, and a calendar of empty days promises nothing to return for.
+            ShowIcon(i, true);
         }
     }
 }

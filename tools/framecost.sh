@@ -2,7 +2,10 @@
 # Frame cost of the game in a window under Xvfb with Mesa's software OpenGL (as a desktop without a
 # graphics card has), in one run:
 #  - CPU of all the game's threads (utime + stime of /proc/PID/stat, threads from /proc/PID/task) over
-#    10 s after 10 s of settling, on the title, the board of --level 60 and of --level 200 at rest;
+#    10 s after 10 s of settling, on the title (a first run, with its intro dialogue, and a later run),
+#    the title of a later run without its falling cards (--no-falling-cards), the level screen of a
+#    later run (--no-title) with its ambient scenery, and the board of --level 60 and --level 200 at
+#    rest; a later run is a data folder the game has run in once before;
 #  - CPU per presented frame on the board of --level 60 from the game's own per-second --frame-stats
 #    lines: seconds 2 to 6 after start (the board sliding in, the deal, the level's tip) and seconds 3
 #    to 5 (the cards flying to their places), drawn normally and with --plain-drawing (every item
@@ -33,9 +36,10 @@ threads() { ls "/proc/$1/task" | wc -l; }
 hwm() { awk '/VmHWM/{printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print (NR % 2 ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2)}'; }
 
-start_game() {  # name, options...; sets PID
+start_game() {  # name, options...; sets PID; LATER=1: in a data folder the game has run in once
     local name=$1; shift
     rm -rf "$WORK/data-$name"
+    [ "${LATER:-0}" = 1 ] && "$APP" --data-dir "$WORK/data-$name" --frames 5 >/dev/null 2>&1
     "$APP" --data-dir "$WORK/data-$name" --frame-stats "$@" >"$WORK/$name.log" 2>&1 &
     PID=$!
 }
@@ -106,7 +110,10 @@ PY
 
 echo "framecost: $APP on Xvfb :$DISPLAY_NUM, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== at rest (10 s after 10 s of settling)"
-rest "title" 
+rest "title, first run" 
+LATER=1 rest "title, later run"
+LATER=1 rest "title, later run, no falling cards" --no-falling-cards
+LATER=1 rest "level screen, later run" --no-title
 rest "board of --level 60" --level 60
 rest "board of --level 200" --level 200
 rest "title, --plain-drawing" --plain-drawing

@@ -1,8 +1,10 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 
+#include "engine/render/AmbientMotion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -40,36 +42,100 @@ struct Context {
     bool uiHidden = false;
     float alpha = 1;
     bool raycastable = true;
+    bool ambient = false;
 };
 
-Rect RectOf(const GameObject& object) {
-    const RectTransform* rt = object.GetComponent<RectTransform>();
-    return rt ? rt->rect() : Rect{};
-}
-
 void AddUi(Walk& walk, const Context& ctx, Canvas* canvas, DrawEntry::Kind kind, Component* c,
-           const Matrix4x4& world, const GameObject& object) {
+           const Matrix4x4& world, const Rect& rect) {
     Item& item = walk.items[static_cast<size_t>(ctx.canvasItem)];
     DrawEntry e;
     e.kind = kind;
     e.component = c;
     e.world = world;
     e.canvas = canvas;
-    e.rect = RectOf(object);
+    e.rect = rect;
     e.tint = Color::White().WithAlpha(ctx.alpha);
     e.raycastable = ctx.raycastable;
     e.sortingLayer = item.layer;
     e.sortingOrder = item.order;
+    e.ambient = ctx.ambient;
     item.entries.push_back(e);
 }
 
-void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas) {
+// What a component is to the walk. Found by dynamic_cast once per concrete type and remembered: the
+// walk runs every step over every object, and failed casts are most of its cost.
+enum class Role : unsigned char {
+    Other,
+    Rect,
+    Canvas,
+    Group,
+    Sprite,
+    Image,
+    RawImage,
+    Text,
+    Button,
+    Ambient
+};
+
+Role RoleOf(const Component& c) {
+    // Keyed by the type's identity: a type seen under two type_info objects is only looked up twice.
+    static std::unordered_map<const std::type_info*, Role> known;
+    const std::type_info* type = &typeid(c);
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    Role role = Role::Other;
+    if (dynamic_cast<const RectTransform*>(&c))
+        role = Role::Rect;
+    else if (dynamic_cast<const Canvas*>(&c))
+        role = Role::Canvas;
+    else if (dynamic_cast<const CanvasGroup*>(&c))
+        role = Role::Group;
+    else if (dynamic_cast<const SpriteRenderer*>(&c))
+        role = Role::Sprite;
+    else if (dynamic_cast<const Image*>(&c))
+        role = Role::Image;
+    else if (dynamic_cast<const RawImage*>(&c))
+        role = Role::RawImage;
+    else if (dynamic_cast<const Text*>(&c))
+        role = Role::Text;
+    else if (dynamic_cast<const Button*>(&c))
+        role = Role::Button;
+    else if (dynamic_cast<const AmbientMotion*>(&c))
+        role = Role::Ambient;
+    known.emplace(type, role);
+    return role;
+}
+
+void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas, const Matrix4x4* parentWorld) {
     const GameObject& object = *t.gameObject();
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
-    if (const RectTransform* rt = object.GetComponent<RectTransform>()) rt->RefreshLayout();
-    Matrix4x4 world = t.localToWorldMatrix();
+    const auto& components = object.components();
+    // Roles of the first few components, in order; objects rarely have more.
+    constexpr size_t kKept = 12;
+    Role roles[kKept];
+    const size_t kept = std::min(components.size(), kKept);
+    const RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+    bool hasGroup = false;
+    for (size_t i = 0; i < components.size(); ++i) {
+        const Component& c = *components[i];
+        const Role role = c.IsAlive() ? RoleOf(c) : Role::Other;
+        if (i < kept) roles[i] = role;
+        if (role == Role::Rect && !rect) rect = static_cast<const RectTransform*>(&c);
+        if (role == Role::Canvas && !canvas) canvas = static_cast<Canvas*>(components[i].get());
+        hasGroup = hasGroup || role == Role::Group;
+    }
+    auto roleAt = [&](size_t i) {
+        return i < kept ? roles[i] : (components[i]->IsAlive() ? RoleOf(*components[i]) : Role::Other);
+    };
 
-    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+    if (rect) rect->RefreshLayout();
+    // The parent's world matrix times this object's own, as localToWorldMatrix makes it, without
+    // walking up the parents again for every object.
+    const Matrix4x4 world =
+        parentWorld ? *parentWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale())
+                    : t.localToWorldMatrix();
+
+    if (canvas) {
         if (!canvas->enabled()) {
             ctx.uiHidden = true;
         } else if (ctx.canvasItem < 0 || canvas->overrideSorting()) {
@@ -84,24 +150,34 @@ void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas) {
             sortingCanvas = canvas;
         }
     }
-    for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups()) {
-            ctx.alpha = 1;
-            ctx.raycastable = true;
+    if (hasGroup)
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (roleAt(i) != Role::Group) continue;
+            const auto* g = static_cast<const CanvasGroup*>(components[i].get());
+            if (!g->enabled()) continue;
+            if (g->ignoreParentGroups()) {
+                ctx.alpha = 1;
+                ctx.raycastable = true;
+            }
+            ctx.alpha *= g->alpha();
+            ctx.raycastable = ctx.raycastable && g->blocksRaycasts();
         }
-        ctx.alpha *= g->alpha();
-        ctx.raycastable = ctx.raycastable && g->blocksRaycasts();
-    }
 
     const bool ui = ctx.canvasItem >= 0 && !ctx.uiHidden;
+    const Rect box = rect ? rect->rect() : Rect{};
     auto addUi = [&](DrawEntry::Kind kind, Component* c) {
-        AddUi(walk, ctx, sortingCanvas, kind, c, world, object);
+        AddUi(walk, ctx, sortingCanvas, kind, c, world, box);
     };
-    for (const auto& owned : object.components()) {
-        Component* c = owned.get();
+    // The marker may come after the graphics it marks, so this object's entries are marked afterwards.
+    const size_t itemsBefore = walk.items.size();
+    const size_t uiBefore = ui ? walk.items[static_cast<size_t>(ctx.canvasItem)].entries.size() : 0;
+    bool marked = false;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
         if (!c->IsAlive() || !c->enabled()) continue;
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+        const Role role = roleAt(i);
+        if (role == Role::Sprite) {
+            auto* sr = static_cast<SpriteRenderer*>(c);
             if (sr->sprite().empty()) continue;
             Item item;
             item.layer = sr->sortingLayerIndex();
@@ -114,31 +190,45 @@ void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas) {
             e.world = world;
             e.sortingLayer = item.layer;
             e.sortingOrder = item.order;
+            e.ambient = ctx.ambient;
             item.entries.push_back(e);
             walk.items.push_back(std::move(item));
+        } else if (role == Role::Ambient) {
+            marked = true;
         } else if (!ui) {
             continue;
-        } else if (dynamic_cast<Image*>(c)) {
+        } else if (role == Role::Image) {
             addUi(DrawEntry::Kind::Image, c);
-        } else if (dynamic_cast<RawImage*>(c)) {
+        } else if (role == Role::RawImage) {
             addUi(DrawEntry::Kind::RawImage, c);
-        } else if (dynamic_cast<Text*>(c)) {
+        } else if (role == Role::Text) {
             addUi(DrawEntry::Kind::Text, c);
-        } else if (auto* b = dynamic_cast<Button*>(c)) {
-            walk.buttons.push_back(b);
+        } else if (role == Role::Button) {
+            walk.buttons.push_back(static_cast<Button*>(c));
+        }
+    }
+    if (marked && !ctx.ambient) {
+        ctx.ambient = true;
+        for (size_t i = itemsBefore; i < walk.items.size(); ++i)
+            for (DrawEntry& e : walk.items[i].entries) e.ambient = true;
+        if (ui) {
+            std::vector<DrawEntry>& own = walk.items[static_cast<size_t>(ctx.canvasItem)].entries;
+            for (size_t i = uiBefore; i < own.size(); ++i) own[i].ambient = true;
         }
     }
     if (walk.withButtons && ui)
-        for (Button* b : object.GetComponents<Button>())
-            if (b->enabled()) addUi(DrawEntry::Kind::Button, b);
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (c->IsAlive() && roleAt(i) == Role::Button && c->enabled()) addUi(DrawEntry::Kind::Button, c);
+        }
 
-    for (const Transform* child : t.children()) Visit(walk, *child, ctx, sortingCanvas);
+    for (const Transform* child : t.children()) Visit(walk, *child, ctx, sortingCanvas, &world);
 }
 
 std::vector<DrawEntry> Run(const Scene& scene, bool withButtons) {
     Walk walk;
     walk.withButtons = withButtons;
-    for (const Transform* root : scene.roots()) Visit(walk, *root, Context{}, nullptr);
+    for (const Transform* root : scene.roots()) Visit(walk, *root, Context{}, nullptr, nullptr);
 
     std::stable_sort(walk.items.begin(), walk.items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -149,6 +239,9 @@ std::vector<DrawEntry> Run(const Scene& scene, bool withButtons) {
     });
 
     std::vector<DrawEntry> out;
+    size_t total = 0;
+    for (const Item& item : walk.items) total += item.entries.size();
+    out.reserve(total);
     for (Item& item : walk.items)
         for (DrawEntry& e : item.entries) out.push_back(e);
 

@@ -24,6 +24,7 @@ struct DrawEntry {
     bool raycastable = true;         // UI: no canvas group above it lets taps through
     int sortingLayer = 0;            // index of the layer it sorts by (its canvas's for UI)
     int sortingOrder = 0;
+    bool ambient = false;            // it or a parent carries AmbientMotion
 };
 
 // The order:
@@ -38,6 +39,7 @@ struct DrawEntry {
 //    component order; children draw over their parents.
 //  - Inactive objects and disabled components are skipped; a disabled canvas hides the UI of its subtree
 //    (world sprites under it still draw). UI graphics outside any canvas are not drawn.
+//  - An item is ambient when its object or one above it carries an enabled AmbientMotion.
 // Collecting also brings every visited RectTransform's Transform position up to date (see RectTransform),
 // so the world matrices returned are those of the current layout.
 class DrawOrder {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -126,11 +127,30 @@ const SpriteLibrary::PainterSlot* SpriteLibrary::FindPainter(std::string_view na
     return best;
 }
 
+std::shared_ptr<const Texture> SpriteLibrary::Grayed(const Texture& plain, std::string_view name) {
+    auto gray = std::make_shared<Texture>(plain);
+    gray->name = std::string(name);
+    for (size_t i = 0; i + 3 < gray->rgba.size(); i += 4) {
+        uint8_t* p = &gray->rgba[i];
+        // Brightness as the eye weighs it, so the picture keeps its shading without its colour.
+        const int luma = (299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000;
+        p[0] = p[1] = p[2] = static_cast<uint8_t>(luma);
+    }
+    return gray;
+}
+
 const SpriteLibrary::Entry& SpriteLibrary::Lookup(std::string_view name) {
     auto it = cache_.find(name);
     if (it != cache_.end()) return it->second;
 
     Entry entry;
+    if (name.size() > Image::kGraySuffix.size() && name.ends_with(Image::kGraySuffix)) {
+        // The map keeps its entries in place, so the plain one stays valid while the grey is added.
+        const Entry& plain = Lookup(name.substr(0, name.size() - Image::kGraySuffix.size()));
+        entry.texture = Grayed(*plain.texture, name);
+        entry.source = plain.source;
+        return cache_.emplace(std::string(name), std::move(entry)).first->second;
+    }
     const PainterSlot* slot = FindPainter(name);
     if (auto file = LoadFile(name)) {
         entry.texture = std::move(file);

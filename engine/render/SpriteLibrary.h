@@ -18,7 +18,8 @@
 
 namespace engine {
 
-// Lookup, for a name like "card_back":
+// Lookup, for a name like "card_back" (a name ending in Image::kGraySuffix is the picture of the name
+// before it, in greys):
 //  1. resources/art/NAME.png, then resources/NAME.png. A name may hold folders ("ui/frame"); one that
 //     could lead out of the resource folder ("..", absolute, backslashes) is refused and skips this step.
 //  2. The picture table's row for this name, drawn at the size of the name's painter (else
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<const Texture> LoadFile(std::string_view name) const;
     const PainterSlot* FindPainter(std::string_view name) const;
     static std::shared_ptr<const Texture> Placeholder(std::string_view name);
+    static std::shared_ptr<const Texture> Grayed(const Texture& plain, std::string_view name);
 
     std::filesystem::path folder_;
     std::map<std::string, PainterSlot, std::less<>> painters_;

@@ -2,6 +2,7 @@
 // A UI picture: a named sprite drawn over its RectTransform's rectangle, tinted, optionally partly filled.
 // With no sprite it fills the rectangle with its colour (dimming masks, tap catchers).
 #include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,14 @@ public:
 
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
+
+    // The grey material, the look of a control that cannot be used: the picture drawn in greys. It
+    // travels in the sprite's name (the plain name + kGraySuffix, which the sprite library draws from
+    // the plain picture), so the drawing and its change detection need nothing of their own. A picture-
+    // less image (a plain colour fill) has no grey look.
+    static constexpr std::string_view kGraySuffix = "#gray";
+    bool gray() const { return sprite_.ends_with(kGraySuffix); }
+    void SetGray(bool on);
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
 

@@ -89,9 +89,11 @@ void BuildDay(Scene& scene, GameObject* body, PanelDaily* p, int i) {
     const bool two = kDayItems[i][1] != nullptr;
     for (int item = 0; item < (two ? 2 : 1); ++item) {
         const std::string name = kDayItems[i][item];
+        const float x = two ? (item == 0 ? -28.0f : 28.0f) : 0.0f;
         LayoutKit::PictureNode(scene, reward, name, "BonusGet_" + name,
-                               two ? Vector2{64, 64} : Vector2{90, 90},
-                               two ? Vector2{item == 0 ? -28.0f : 28.0f, 0} : Vector2{});
+                               two ? Vector2{64, 64} : Vector2{90, 90}, {x, 0});
+        // Each day gives one of each.
+        LayoutKit::Label(scene, tile, name + "Amount", "x1", 22, {60, 26}, {x, -78}, kInk);
     }
     p->bonus[k] = reward;
     p->bonusPos[k] = LayoutKit::Node(scene, tile, "BonusPos", {10, 10}, {0, -90});

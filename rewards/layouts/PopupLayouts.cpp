@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "economy/GameItem.h"
 #include "economy/GameItems.h"
@@ -16,6 +17,7 @@
 #include "foundation/PanelType.h"
 #include "foundation/UIPanelType.h"
 #include "foundation/layouts/LayoutKit.h"
+#include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 #include "rewards/DailyItem.h"
 #include "rewards/PanelSpin.h"
@@ -65,6 +67,20 @@ Vector2 DayPosition(int i) {
     return {150, -90};
 }
 
+// The quarter hour of unlimited lives a day gives, which has no row in the text table: one text per
+// language, in the table's column order.
+const std::vector<std::string> kFifteenMinutes = {
+    "15 min", "15 min", "15 min", "15 دقيقة", "15 min", "15分",   "15 Min.", "15분",   "15分鐘",  "15 मिनट",
+    "15 мин", "15 min", "15 mnt", "15 dk",    "15 min", "15 min", "15 min",  "15 min", "15 λεπ.", "15 perc"};
+
+// Under a reward's icon, how much of it the day gives: a quarter hour of unlimited lives, else one.
+void AmountLabel(Scene& scene, GameObject* day, const std::string& name, std::size_t item, float x) {
+    const bool unlimited = UIDailyLogin::kRewardItems[item] == GameItem::UnlimitedLives;
+    engine::Text* label = LayoutKit::Label(scene, day, name, unlimited ? kFifteenMinutes.front() : "x1", 26,
+                                           {130, 30}, {x, -86}, kInk);
+    if (unlimited) label->gameObject()->AddComponent<Language>(kFifteenMinutes, "");
+}
+
 void BuildDay(Scene& scene, GameObject* body, UIDailyLogin* p, int i) {
     const auto k = static_cast<std::size_t>(i);
     const bool last = i == UIDailyLogin::kStepCount - 1;
@@ -82,8 +98,11 @@ void BuildDay(Scene& scene, GameObject* body, UIDailyLogin* p, int i) {
     if (last) {
         p->transforGameItemParent[k] = LayoutKit::Node(scene, day, "Item0", {100, 100}, {-65, -10});
         p->transforGameItemParent[k + 1] = LayoutKit::Node(scene, day, "Item1", {100, 100}, {65, -10});
+        AmountLabel(scene, day, "Amount0", k, -65);
+        AmountLabel(scene, day, "Amount1", k + 1, 65);
     } else {
         p->transforGameItemParent[k] = LayoutKit::Node(scene, day, "Item", {100, 100}, {0, -10});
+        AmountLabel(scene, day, "Amount", k, 0);
     }
 
     GameObject* mask = LayoutKit::PictureNode(scene, day, "Mask", "DailyLoginMask", size);
@@ -112,6 +131,7 @@ GameObject* BuildDailyLogin(Scene& scene, GameObject* parent) {
     if (auto* label = claim->gameObject()->GetComponentInChildren<engine::Text>(true))
         MultiLanguage::Bind(label, kCollectRow);
     claim->SetInteractable(false);
+    claim->GetComponent<engine::Image>()->SetGray(true);
     p->buttonClaim = claim;
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {290, 390}, p,
                           [p] { p->OnCloseButtonTaped(); });

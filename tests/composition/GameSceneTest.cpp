@@ -118,9 +118,14 @@ TEST_F(GameSceneTest, PlayOnTheTitleAndTheBackButtonMakeTheRoundTripByTaps) {
     EXPECT_TRUE(GameRoot()->activeSelf());
     EXPECT_FALSE(LevelRoot()->activeSelf());
 
-    // The board's controls take taps once the deal and the goal banner are over.
+    // The board's controls take taps once the deal and the goal banner are over. Leaving asks first,
+    // and the level-failed screen leads back.
     game->Advance(5);
     ASSERT_TRUE(game->PressButton("/Game/GameCanvas/BackLevelButton"));
+    game->Advance(0.5);
+    ASSERT_TRUE(game->PressButton("/PopupCanvas/PanelManager/QuitLevel/Panel/OKButton"));
+    game->Advance(1);
+    ASSERT_TRUE(game->PressButton("/PopupCanvas/UIPanelViews/UIFailed/Panel/CloseButton"));
     game->Advance(1.1);
     EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Level);
     EXPECT_TRUE(LevelRoot()->activeSelf());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine {
@@ -97,6 +98,39 @@ TEST_F(RenderSpriteLibraryTest, PicturesAreKeptUntilThePaintersChange) {
     library.RegisterPainter("card_z", 8, 8, Solid({1, 1, 0}));
     EXPECT_NE(library.generation(), generation);
     EXPECT_EQ(CentreOf(*library.Get("card_z")), (Rgb{255, 255, 0}));
+}
+
+TEST_F(RenderSpriteLibraryTest, TheGreyMaterialDrawsThePlainPictureInGreys) {
+    WritePng(resources / "art" / "button_green.png", 67, 160, 71);
+    struct Case {
+        const char* plain;
+        SpriteLibrary::Source source;
+        Rgb colour, gray;
+    };
+    const Case cases[] = {
+        {"button_green", SpriteLibrary::Source::File, {67, 160, 71}, {122, 122, 122}},
+        {"card_y", SpriteLibrary::Source::Painter, {0, 0, 255}, {29, 29, 29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        Image image;
+        image.SetSprite(c.plain);
+        image.SetGray(true);
+        EXPECT_TRUE(image.gray());
+        auto plain = library.Get(c.plain);
+        auto gray = library.Get(image.sprite());
+        EXPECT_EQ(CentreOf(*plain), c.colour) << "the plain picture is left as it was";
+        EXPECT_EQ(CentreOf(*gray), c.gray);
+        EXPECT_EQ(gray->width, plain->width);
+        EXPECT_EQ(gray->height, plain->height);
+        EXPECT_EQ(library.SourceOf(image.sprite()), c.source);
+        image.SetGray(false);
+        EXPECT_EQ(image.sprite(), c.plain);
+    }
+    Image fill;
+    fill.SetGray(true);
+    EXPECT_FALSE(fill.gray()) << "a plain colour fill has no picture to grey";
+    EXPECT_EQ(fill.sprite(), "");
 }
 
 TEST(RenderPlaceholderTest, ColourIsStablePerNameAndDiffersBetweenNames) {

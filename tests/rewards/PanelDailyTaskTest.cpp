@@ -7,6 +7,7 @@
 #include "economy/PanelBonusGet.h"
 #include "engine/android/RecordingAndroidSide.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Image.h"
 #include "foundation/DataManager.h"
 #include "tests/rewards/RewardPanelFixture.h"
 #include "tests/support/GameHarness.h"
@@ -191,8 +192,9 @@ TEST_F(PanelDailyTaskPanelTest, EachRowShowsItsCountBarAndButtonOrCheckMark) {
         engine::Button* button = p->collectButton[k];
         EXPECT_EQ(button->gameObject()->activeSelf(), c.buttonShown);
         EXPECT_EQ(button->enabled(), c.buttonEnabled);
-        EXPECT_EQ(button->GetComponent<engine::Image>()->color(),
-                  c.buttonEnabled ? engine::Color::White() : p->materialGray);
+        const engine::Image* picture = button->GetComponent<engine::Image>();
+        EXPECT_EQ(picture->color(), c.buttonEnabled ? engine::Color::White() : p->materialGray);
+        EXPECT_EQ(picture->gray(), !c.buttonEnabled) << "a button that cannot be pressed looks grey";
         EXPECT_EQ(p->mark[k]->activeSelf(), c.mark);
     }
 }

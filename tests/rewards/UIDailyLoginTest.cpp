@@ -9,6 +9,7 @@
 
 #include "boosters/BoosterType.h"
 #include "economy/LivesModel.h"
+#include "engine/ui/Image.h"
 #include "foundation/DataManager.h"
 #include "foundation/TickStamp.h"
 #include "foundation/UIManager.h"
@@ -92,6 +93,8 @@ TEST_F(UIDailyLoginTest, EachStepShowsClaimedCurrentOrCoveredByTheWait) {
                 break;
         }
         EXPECT_EQ(p->buttonClaim->interactable(), c.wait == Wait::Due);
+        EXPECT_EQ(p->buttonClaim->GetComponent<engine::Image>()->gray(), c.wait != Wait::Due)
+            << "a claim that is not due looks it";
         for (int i = 0; i < UIDailyLogin::kStepCount; ++i) {
             SCOPED_TRACE(i);
             const auto s = static_cast<size_t>(i);
@@ -99,7 +102,7 @@ TEST_F(UIDailyLoginTest, EachStepShowsClaimedCurrentOrCoveredByTheWait) {
             EXPECT_EQ(Shown(p->objHaveClaim[s]), i < c.step);
             EXPECT_EQ(Shown(p->objCurrent[s]), i == c.step && c.wait != Wait::Waiting);
             EXPECT_EQ(Shown(p->objMasks[s]), i > c.step || (i == c.step && c.wait == Wait::Waiting));
-            EXPECT_EQ(IconShown(p, i), i <= c.step);
+            EXPECT_TRUE(IconShown(p, i)) << "every day shows its reward, covered or not";
             EXPECT_EQ(p->gameItems[s]->GetItem(), UIDailyLogin::kRewardItems[s]);
         }
         EXPECT_TRUE(IconShown(p, 7)) << "the seventh day's second item is always drawn";
