@@ -134,7 +134,8 @@ GameObject* RewardLayouts::BuildQuestPassLevels(Scene& scene, GameObject* parent
     GameObject* root = WidgetRoot(scene, parent, "QuestPassLevels", {320, 210}, pos);
     LayoutKit::AddImage(root, "QuestPassLevelsBg", {1, 0.95f, 0.85f, 1});
     auto* q = root->AddComponent<QuestPassLevels>();
-    MultiLanguage::Bind(LayoutKit::Label(scene, root, "Title", "Daily Quest", 30, {300, 40}, {0, 80}, kInk),
+    // Inside the rounded frame, so a long title ("Ежедневное задание") shrinks instead of running over it.
+    MultiLanguage::Bind(LayoutKit::Label(scene, root, "Title", "Daily Quest", 30, {270, 40}, {0, 80}, kInk),
                         kDailyQuestRow);
 
     GameObject* slider = LayoutKit::Node(scene, root, "Slider", {280, 40}, {0, 28});
