@@ -102,6 +102,15 @@ bool OutputKeepsPixels(SDL_Renderer* renderer) {
     return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos;
 }
 
+// OpenGL's scissor test only drops the fragments outside it, so a part redrawn clipped has the pixels
+// of the whole frame drawn; SDL's own software renderer clips its scaled copies differently.
+bool ClipsExactly(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string name = info.name;
+    return name == "opengl" || name == "opengles2";
+}
+
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -272,6 +281,7 @@ int App::Run() {
         engine::Settings::Instance().GetString("art.emoji_font", engine::PictureTable::kDefaultEmojiFont));
     renderer_ = std::make_unique<engine::SdlRenderer>(sdlRenderer_.get());
     renderer_->SetOutputKeepsPixels(OutputKeepsPixels(sdlRenderer_.get()));
+    renderer_->SetClipsExactly(ClipsExactly(sdlRenderer_.get()));
     if (options_.plainDrawing) renderer_->SetShortcuts(false);
     if (options_.frameStats) frameStats_ = std::make_unique<FrameStats>();
     audio_ = std::make_unique<engine::SdlAudioSink>();

@@ -3,6 +3,10 @@
 #include "economy/SystemNotify.h"
 #include "localization/MultiLanguage.h"
 
+void ButtonWatch::Start() {
+    RefreshContent();
+}
+
 void ButtonWatch::OnEnable() {
     videoStatusChanged_ = SystemNotify::actionVideoStatusChanged.Subscribe([this] { RefreshContent(); });
     RefreshContent();

@@ -19,6 +19,9 @@ public:
 
     void RefreshContent();
 
+    // Also refreshed here: a button made in an active panel is enabled before its layout has given it
+    // its caption, and the panel's first opening does not enable it again.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -38,7 +38,7 @@ engine::GameObject* BuildPicker(engine::Scene& scene, engine::GameObject* parent
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 1000});
     LayoutKit::AddImage(body, "LanguagePanelBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    engine::Text* title = LayoutKit::Label(scene, body, "Title", "", 44, {500, 70}, {0, 445}, kInk);
+    engine::Text* title = LayoutKit::Label(scene, body, "Title", "", 44, {440, 70}, {0, 445}, kInk);
     title->gameObject()->AddComponent<Language>(kTitles, "");
 
     for (size_t i = 0; i < kNativeNames.size(); ++i) {

@@ -393,7 +393,7 @@ GameObject* BuildToolUnLock(Scene& scene, GameObject* parent) {
     PanelToolUnLock* p = nullptr;
     GameObject* body = PanelRoot(scene, parent, PanelType::ToolUnLock, p, {600, 700});
     ToolSprites(p);
-    RowLabel(scene, body, "Title", kFreeBoosterRow, 34, {520, 120}, {0, 240});
+    RowLabel(scene, body, "Title", kFreeBoosterRow, 34, {420, 120}, {0, 240});
     p->toolImage = LayoutKit::PictureNode(scene, body, "ToolImage", ToolSprite(0), {96, 96}, {0, 60})
                        ->GetComponent<engine::Image>();
     engine::Button* claim =

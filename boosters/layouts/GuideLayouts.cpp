@@ -72,9 +72,9 @@ GameObject* GuideLayouts::BuildGameGuide(Scene& scene, GameObject* parent) {
     root->SetActive(false);
     auto* guide = root->AddComponent<GameGuide>();
 
-    // Between the lowest table row and the stock, pointing the player at the open card, clear of the
-    // open card's top edge so the card never covers the text.
-    GameObject* guide1 = LayoutKit::Node(scene, root, "Guide1", {640, 96}, {0, -200});
+    // In the gap between the lowest table row and the stock, clear of the open card, pointing the
+    // player at it.
+    GameObject* guide1 = LayoutKit::Node(scene, root, "Guide1", {640, 96}, {0, -150});
     LayoutKit::AddImage(guide1, "guide_bubble", {1, 1, 1, 0.9f})->SetRaycastTarget(false);
     engine::Text* line = LayoutKit::Label(scene, guide1, "Text", "", 28, {600, 86}, {}, kInk);
     line->gameObject()->AddComponent<MultiLanguage>(kGuideRow);

@@ -1,6 +1,7 @@
 #include "boosters/layouts/TutorialLayouts.h"
 
 #include <string>
+#include <vector>
 
 #include "board/CardTemplate.h"
 #include "boosters/TipManager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/layouts/LayoutKit.h"
+#include "localization/Language.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -64,12 +66,82 @@ void LetTapsThrough(GameObject* object) {
         text->SetRaycastTarget(false);
 }
 
-// An explanation panel: a picture with a fixed line of text, hidden until its tip opens.
+// The explanations' fixed lines, which the text table has no row for: one text per language in the
+// table's column order (English, Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese,
+// Hindi, Russian, Italian, Indonesian, Turkish, Dutch, Swedish, Romanian, Polish, Greek, Hungarian).
+const std::vector<std::string> kComboTipText = {
+    "Play cards in a row to reach the streak goal!",
+    "¡Juega cartas seguidas para alcanzar la meta de racha!",
+    "Jogue cartas em sequência para alcançar a meta de sequência!",
+    "العب البطاقات على التوالي لتصل إلى هدف السلسلة!",
+    "Jouez des cartes à la suite pour atteindre l'objectif de série !",
+    "カードを続けて出して、連続の目標を達成しよう！",
+    "Spiele Karten hintereinander, um das Serienziel zu erreichen!",
+    "카드를 연속으로 내서 연속 목표를 달성하세요!",
+    "連續出牌，達成連擊目標！",
+    "लगातार कार्ड खेलें और सिलसिले का लक्ष्य पूरा करें!",
+    "Играйте карты подряд, чтобы выполнить цель серии!",
+    "Gioca carte di fila per raggiungere l'obiettivo della serie!",
+    "Mainkan kartu berturut-turut untuk mencapai target beruntun!",
+    "Seri hedefine ulaşmak için kartları art arda oyna!",
+    "Speel kaarten achter elkaar om het reeksdoel te halen!",
+    "Spela kort i följd för att nå målet för sviten!",
+    "Joacă cărți la rând ca să atingi obiectivul seriei!",
+    "Zagrywaj karty pod rząd, aby osiągnąć cel serii!",
+    "Παίξε κάρτες στη σειρά για να φτάσεις τον στόχο του σερί!",
+    "Játssz ki lapokat egymás után, hogy elérd a sorozat célját!"};
+const std::vector<std::string> kBlueTipText = {
+    "Collect every blue card to pass the level!",
+    "¡Consigue todas las cartas azules para superar el nivel!",
+    "Colete todas as cartas azuis para passar de nível!",
+    "اجمع كل البطاقات الزرقاء لتجتاز المستوى!",
+    "Récupérez toutes les cartes bleues pour réussir le niveau !",
+    "青いカードを全部集めてレベルをクリアしよう！",
+    "Sammle alle blauen Karten, um das Level zu schaffen!",
+    "파란 카드를 모두 모아 레벨을 통과하세요!",
+    "收集所有藍色卡牌即可過關！",
+    "स्तर पार करने के लिए हर नीला कार्ड इकट्ठा करें!",
+    "Соберите все синие карты, чтобы пройти уровень!",
+    "Raccogli tutte le carte blu per superare il livello!",
+    "Kumpulkan semua kartu biru untuk lulus level!",
+    "Bölümü geçmek için bütün mavi kartları topla!",
+    "Verzamel alle blauwe kaarten om het level te halen!",
+    "Samla alla blå kort för att klara nivån!",
+    "Adună toate cărțile albastre ca să treci nivelul!",
+    "Zbierz wszystkie niebieskie karty, aby przejść poziom!",
+    "Μάζεψε όλες τις μπλε κάρτες για να περάσεις την πίστα!",
+    "Gyűjtsd össze az összes kék lapot a pálya teljesítéséhez!"};
+const std::vector<std::string> kGoldTipText = {
+    "Collect the gold cards too!",
+    "¡Consigue también las cartas doradas!",
+    "Colete também as cartas douradas!",
+    "اجمع البطاقات الذهبية أيضًا!",
+    "Récupérez aussi les cartes dorées !",
+    "金のカードも集めよう！",
+    "Sammle auch die goldenen Karten!",
+    "황금 카드도 모으세요!",
+    "金色卡牌也要收集！",
+    "सुनहरे कार्ड भी इकट्ठा करें!",
+    "Соберите и золотые карты!",
+    "Raccogli anche le carte d'oro!",
+    "Kumpulkan juga kartu emasnya!",
+    "Altın kartları da topla!",
+    "Verzamel ook de gouden kaarten!",
+    "Samla guldkorten också!",
+    "Adună și cărțile aurii!",
+    "Zbierz też złote karty!",
+    "Μάζεψε και τις χρυσές κάρτες!",
+    "Gyűjtsd össze az arany lapokat is!"};
+
+// An explanation panel: a picture with a fixed line of text in the player's language, hidden until its
+// tip opens.
 GameObject* Panel(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
-                  const std::string& text, Vector2 pos) {
+                  const std::vector<std::string>& texts, Vector2 pos) {
     GameObject* panel = LayoutKit::Node(scene, parent, name, {560, 200}, pos);
     LayoutKit::AddImage(panel, sprite, {0.98f, 0.95f, 0.85f, 1});
-    LayoutKit::Label(scene, panel, "Text", text, 32, {520, 160}, {}, {0.25f, 0.2f, 0.15f, 1});
+    LayoutKit::Label(scene, panel, "Text", texts.front(), 32, {500, 150}, {}, {0.25f, 0.2f, 0.15f, 1})
+        ->gameObject()
+        ->AddComponent<Language>(texts, "");
     panel->SetActive(false);
     return panel;
 }
@@ -95,15 +167,13 @@ GameObject* BuildOverlay(Scene& scene, GameObject* parent) {
     GameObject* canvas = LayoutKit::CanvasRoot(scene, root, TutorialLayouts::kTipCanvasName,
                                                TutorialLayouts::kTipLayer, TutorialLayouts::kTipCanvasOrder);
     // The goal display sits at the top of the screen: its explanations open just below it.
-    tips->comboTip = Panel(scene, canvas, "ComboTip", "tip_panel",
-                           "Play cards in a row to reach the streak goal!", {0, 300});
-    tips->buleTipGo1 =
-        Panel(scene, canvas, "BlueTip1", "tip_panel", "Collect every blue card to pass the level!", {0, 300});
-    tips->buleTipGo2 = Panel(scene, canvas, "BlueTip2", "tip_panel", "Collect the gold cards too!", {0, 300});
+    tips->comboTip = Panel(scene, canvas, "ComboTip", "tip_panel", kComboTipText, {0, 300});
+    tips->buleTipGo1 = Panel(scene, canvas, "BlueTip1", "tip_panel", kBlueTipText, {0, 300});
+    tips->buleTipGo2 = Panel(scene, canvas, "BlueTip2", "tip_panel", kGoldTipText, {0, 300});
 
     GameObject* undo = LayoutKit::Node(scene, canvas, "ObjUndo", {560, 200}, {0, -120});
     LayoutKit::AddImage(undo, "tip_panel", {0.98f, 0.95f, 0.85f, 1});
-    tips->textCommon = LayoutKit::Label(scene, undo, "Text", "", 32, {520, 160}, {}, {0.25f, 0.2f, 0.15f, 1});
+    tips->textCommon = LayoutKit::Label(scene, undo, "Text", "", 32, {500, 150}, {}, {0.25f, 0.2f, 0.15f, 1});
     undo->SetActive(false);
     tips->objUndo = undo;
 

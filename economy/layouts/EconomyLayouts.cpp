@@ -35,7 +35,7 @@ void BuildSlots(Scene& scene, GameObject* body, PanelBonusGet* p) {
     GameObject* slots = LayoutKit::Node(scene, body, "MuitSlot", {640, 760});
     LayoutKit::AddImage(slots, "BonusGetBg");
     p->muitSlot = slots;
-    LayoutKit::Label(scene, slots, "Title", "Congratulations!", 48, {560, 90}, {0, 300}, kInk)
+    LayoutKit::Label(scene, slots, "Title", "Congratulations!", 48, {460, 90}, {0, 300}, kInk)
         ->gameObject()
         ->AddComponent<MultiLanguage>(kCongratulationsRow);
 

@@ -130,7 +130,7 @@ const std::vector<std::string> kSeasonTitles[4] = {
 
 engine::Text* Title(Scene& scene, GameObject* page, const std::string& english,
                     const std::string& name = "Title") {
-    return LayoutKit::Label(scene, page, name, english, 46, {540, 80}, {0, 370}, kInk);
+    return LayoutKit::Label(scene, page, name, english, 46, {460, 80}, {0, 370}, kInk);
 }
 
 void TitleRow(Scene& scene, GameObject* page, int row) {

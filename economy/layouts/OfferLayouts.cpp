@@ -100,7 +100,7 @@ GameObject* BuildSweetGift(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 780});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::AddImage(body, "SweetGiftBg");
-    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {520, 80}, {0, 320}, kInk),
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Sweet Gift", 48, {440, 80}, {0, 320}, kInk),
                         kSweetGiftRow);
     LayoutKit::PictureNode(scene, body, "Rabbit", "rabbit_gift", {150, 150}, {0, 190});
 
@@ -126,7 +126,7 @@ GameObject* BuildCloseAds(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 700});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::AddImage(body, "CloseAdsBg");
-    BindTexts(LayoutKit::Label(scene, body, "Title", kRemoveAdsTitle[0], 46, {520, 80}, {0, 270}, kInk),
+    BindTexts(LayoutKit::Label(scene, body, "Title", kRemoveAdsTitle[0], 46, {420, 80}, {0, 270}, kInk),
               kRemoveAdsTitle);
     LayoutKit::PictureNode(scene, body, "Icon", "no_ads_icon", {200, 200}, {0, 90});
     MultiLanguage::Bind(
@@ -242,16 +242,17 @@ SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 po
 
     // The clock in digit pictures, each over its shadow: two digits, a colon, two, a colon, two.
     GameObject* clock = LayoutKit::Node(scene, root, "Clock", {180, 40}, {0, -3});
-    constexpr float kDigit = 24;
-    constexpr float kColon = 12;
+    // Narrow enough to stay on the tag.
+    constexpr float kDigit = 19;
+    constexpr float kColon = 10;
     float x = -(6 * kDigit + 2 * kColon) / 2 + kDigit / 2;
     for (int d = 0; d < SaleOff::kDigitSlots; ++d) {
         const auto slot = static_cast<std::size_t>(d);
         const std::string index = std::to_string(d);
         GameObject* shadow =
-            LayoutKit::PictureNode(scene, clock, "Shadow" + index, "ui_num_0", {kDigit, 34}, {x + 2, -2});
+            LayoutKit::PictureNode(scene, clock, "Shadow" + index, "ui_num_0", {kDigit, 28}, {x + 2, -2});
         GameObject* front =
-            LayoutKit::PictureNode(scene, clock, "Digit" + index, "effect_num_0", {kDigit, 34}, {x, 0});
+            LayoutKit::PictureNode(scene, clock, "Digit" + index, "effect_num_0", {kDigit, 28}, {x, 0});
         p->timerImage2[slot] = shadow->GetComponent<engine::Image>();
         p->timerImage1[slot] = front->GetComponent<engine::Image>();
         p->timerImage2[slot]->SetColor(kShadow);
@@ -259,7 +260,7 @@ SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 po
         p->image.emplace_back(p->timerImage1[slot]);
         x += kDigit;
         if (d == 1 || d == 3) {
-            engine::Text* colon = LayoutKit::Label(scene, clock, "Colon" + index, ":", 30, {kColon, 40},
+            engine::Text* colon = LayoutKit::Label(scene, clock, "Colon" + index, ":", 24, {kColon, 32},
                                                    {x - kDigit / 2 + kColon / 2, 2}, kGold);
             p->text.emplace_back(colon);
             x += kColon;

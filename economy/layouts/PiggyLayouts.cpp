@@ -58,7 +58,7 @@ GameObject* BuildUIPiggyBank(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "PiggyBankBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
 
-    p->textBold = LayoutKit::Label(scene, body, "TextBold", "", 34, {580, 100}, {0, 325}, kInk);
+    p->textBold = LayoutKit::Label(scene, body, "TextBold", "", 34, {440, 100}, {0, 325}, kInk);
     p->skeletonGraphicPiggy = Piggy(scene, body, {260, 220}, {0, 150});
     p->textDes = LayoutKit::Label(scene, body, "TextDes", "", 30, {300, 50}, {0, 5}, kInk);
     p->textGemsCount = LayoutKit::Label(scene, body, "TextGemsCount", "0", 44, {300, 60}, {0, -45}, kInk);
@@ -83,9 +83,9 @@ GameObject* BuildPanelPiggyBank(Scene& scene, GameObject* parent) {
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
 
     p->tittleText =
-        LayoutKit::Label(scene, body, "TitleText", "Piggy Bank", 46, {520, 80}, {0, 300}, kInk)->gameObject();
+        LayoutKit::Label(scene, body, "TitleText", "Piggy Bank", 46, {440, 80}, {0, 300}, kInk)->gameObject();
     p->fullText = LayoutKit::Label(scene, body, "FullText", MultiLanguage::GetLanguageStringById(3), 46,
-                                   {520, 80}, {0, 300}, kInk)
+                                   {440, 80}, {0, 300}, kInk)
                       ->gameObject();
     p->icon = LayoutKit::PictureNode(scene, body, "Icon", "piggy_bank", {240, 200}, {0, 140});
     p->iconFull = LayoutKit::PictureNode(scene, body, "IconFull", "piggy_bank_full", {240, 200}, {0, 140});

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "economy/ExtraCoins.h"
 #include "economy/PanelGoldShop.h"
@@ -13,12 +14,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/DataManager.h"
 #include "foundation/PanelType.h"
 #include "foundation/layouts/LayoutKit.h"
+#include "localization/Language.h"
 #include "localization/MultiLanguage.h"
 
 using engine::GameObject;
@@ -42,6 +45,69 @@ constexpr int kWatchRow = 54;
 constexpr int kFreeCoinsRow = 76;
 constexpr int kGetCoinsRow = 152;
 
+// The shop's own fixed texts, which the text table has no row for: one per language in the table's
+// column order (English, Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese, Hindi,
+// Russian, Italian, Indonesian, Turkish, Dutch, Swedish, Romanian, Polish, Greek, Hungarian).
+const std::vector<std::string> kFirstPurchase = {
+    "First purchase", "Primera compra", "Primeira compra", "أول عملية شراء", "Premier achat", "初回購入",
+    "Erster Kauf",    "첫 구매",        "首次購買",        "पहली ख़रीद",       "Первая покупка", "Primo acquisto",
+    "Pembelian pertama", "İlk satın alma", "Eerste aankoop", "Första köpet", "Prima achiziție",
+    "Pierwszy zakup", "Πρώτη αγορά", "Első vásárlás"};
+const std::vector<std::string> kFirstExtras = {
+    "x5 lives  x5 jokers",  "x5 vidas  x5 comodines", "x5 vidas  x5 curingas", "x5 أرواح  x5 جوكر",
+    "x5 vies  x5 jokers",   "ライフx5  ジョーカーx5", "x5 Leben  x5 Joker",     "생명 x5  조커 x5",
+    "生命x5  小丑牌x5",     "x5 जान  x5 जोकर",        "x5 жизней  x5 джокеров", "x5 vite  x5 jolly",
+    "x5 nyawa  x5 joker",   "x5 can  x5 joker",       "x5 levens  x5 jokers",   "x5 liv  x5 jokrar",
+    "x5 vieți  x5 jokeri",  "x5 żyć  x5 jokerów",     "x5 ζωές  x5 τζόκερ",     "x5 élet  x5 joker"};
+// %d stands for the number of each booster.
+const std::vector<std::string> kEachBooster = {
+    "x%d each booster and undo",
+    "x%d de cada potenciador y deshacer",
+    "x%d de cada reforço e desfazer",
+    "x%d من كل معزز وتراجع",
+    "x%d de chaque bonus et annulation",
+    "各ブースターと元に戻す x%d",
+    "je x%d Booster und Rückgängig",
+    "각 부스터와 되돌리기 x%d",
+    "每種道具與復原 x%d",
+    "हर बूस्टर और अनडू x%d",
+    "x%d каждого бустера и отмены",
+    "x%d di ogni potenziamento e annulla",
+    "x%d tiap booster dan urungkan",
+    "her güçlendirici ve geri al x%d",
+    "x%d van elke booster en ongedaan maken",
+    "x%d av varje boost och ångra",
+    "x%d din fiecare bonus și anulare",
+    "x%d każdego wzmocnienia i cofnięcia",
+    "x%d από κάθε ενίσχυση και αναίρεση",
+    "x%d minden erősítőből és visszavonásból"};
+const std::vector<std::string> kMoreOffers = {
+    "More offers",      "Más ofertas",    "Mais ofertas",      "عروض أكثر",       "Plus d'offres",
+    "もっと見る",       "Mehr Angebote",  "더 보기",           "更多優惠",        "और ऑफ़र",
+    "Больше предложений", "Altre offerte", "Tawaran lainnya",  "Daha fazla teklif", "Meer aanbiedingen",
+    "Fler erbjudanden", "Mai multe oferte", "Więcej ofert",    "Περισσότερες προσφορές", "Több ajánlat"};
+const std::vector<std::string> kFewerOffers = {
+    "Fewer offers",    "Menos ofertas",   "Menos ofertas",  "عروض أقل",       "Moins d'offres",
+    "閉じる",          "Weniger Angebote", "접기",          "收起優惠",       "कम ऑफ़र",
+    "Меньше предложений", "Meno offerte", "Lebih sedikit",  "Daha az teklif", "Minder aanbiedingen",
+    "Färre erbjudanden", "Mai puține oferte", "Mniej ofert", "Λιγότερες προσφορές", "Kevesebb ajánlat"};
+
+// The texts with %d replaced by n.
+std::vector<std::string> WithCount(const std::vector<std::string>& texts, int n) {
+    std::vector<std::string> out;
+    for (std::string text : texts) {
+        if (const size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(n));
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
+// The label follows the player's language through its own texts.
+engine::Text* Own(engine::Text* label, const std::vector<std::string>& texts) {
+    label->gameObject()->AddComponent<Language>(texts, "");
+    return label;
+}
+
 // The label of a button made by the layout kit.
 engine::Text* ButtonLabel(engine::Button* button) {
     return button->gameObject()->GetComponentInChildren<engine::Text>(true);
@@ -61,9 +127,9 @@ engine::Text* CoinAmount(Scene& scene, GameObject* row, Vector2 pos = {-200, 0})
 
 void BuildFirstGo(Scene& scene, GameObject* list, PanelGoldShop* p) {
     GameObject* row = Row(scene, list, "FirstGo", "GoldShopFirstRow");
-    LayoutKit::Label(scene, row, "Title", "First purchase", 28, {300, 40}, {-120, 45}, kInk);
+    Own(LayoutKit::Label(scene, row, "Title", kFirstPurchase[0], 28, {300, 40}, {-120, 45}, kInk), kFirstPurchase);
     p->textFirstCoinsCount = CoinAmount(scene, row, {-250, -10});
-    LayoutKit::Label(scene, row, "Extras", "x5 lives  x5 jokers", 24, {260, 40}, {0, -45}, kInk);
+    Own(LayoutKit::Label(scene, row, "Extras", kFirstExtras[0], 24, {260, 40}, {0, -45}, kInk), kFirstExtras);
     LayoutKit::MakeButton(scene, row, "BuyButton", "$0.99", kBuySize, kBuyPos, p,
                           [p] { p->Buy(StoreItem::kFirstGo); });
     p->firstGo = row;
@@ -83,8 +149,8 @@ void BuildPiggyBank(Scene& scene, GameObject* list, PanelGoldShop* p) {
 void BuildGift(Scene& scene, GameObject* list, PanelGoldShop* p, int j) {
     GameObject* row = Row(scene, list, "Gift" + std::to_string(j), "GoldShopGiftRow");
     p->textBundleCoinsCounts.push_back(CoinAmount(scene, row, {-250, 25}));
-    const std::string tools = "x" + std::to_string(DataManager::giftToolValue[j]) + " each booster and undo";
-    LayoutKit::Label(scene, row, "Boosters", tools, 22, {340, 40}, {-100, -40}, kInk);
+    const std::vector<std::string> tools = WithCount(kEachBooster, DataManager::giftToolValue[j]);
+    Own(LayoutKit::Label(scene, row, "Boosters", tools[0], 22, {340, 40}, {-100, -40}, kInk), tools);
     engine::Button* buy = LayoutKit::MakeButton(scene, row, "BuyButton", "$0.00", kBuySize, kBuyPos, p,
                                                 [p, j] { p->Buy(StoreItem::kBigGift + j); });
     p->textBundlePrices.push_back(ButtonLabel(buy));
@@ -99,6 +165,8 @@ void BuildMoreLess(Scene& scene, GameObject* list, PanelGoldShop* p) {
     p->lessButton = LayoutKit::MakeButton(scene, row, "LessButton", "Fewer offers", {260, 80}, {}, p, [p] {
                         p->ShowMore(false);
                     })->gameObject();
+    Own(ButtonLabel(p->moreButton->GetComponent<engine::Button>()), kMoreOffers);
+    Own(ButtonLabel(p->lessButton->GetComponent<engine::Button>()), kFewerOffers);
     p->lessButton->SetActive(false);
 }
 
@@ -123,6 +191,10 @@ void BuildVideo(Scene& scene, GameObject* list, PanelGoldShop* p) {
 // The scrolling list: a window with the rows closed up in one column on its content.
 void BuildList(Scene& scene, GameObject* body, PanelGoldShop* p) {
     GameObject* window = LayoutKit::Node(scene, body, "Scroll", {640, 960}, {0, -60});
+    // Rows scrolled out of the window are cut off at its edges, and a drag between two rows still
+    // moves the list.
+    window->AddComponent<engine::RectMask2D>();
+    LayoutKit::AddImage(window, "", engine::Color::Clear());
     auto* scroll = window->AddComponent<engine::ScrollView>();
     scroll->SetHorizontal(false);
     GameObject* content = LayoutKit::Node(scene, window, "Content", {640, kRowPitch * kRowCount});

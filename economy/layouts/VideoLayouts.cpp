@@ -79,12 +79,18 @@ engine::Image* PrizePicture(Scene& scene, GameObject* parent, const std::string&
     return image;
 }
 
-// A watch button whose caption and animation follow the video status while it is shown.
+// A watch button whose caption ("Watch", or "Loading..." while no video is ready) and animation follow
+// the video status while it is shown.
 engine::Button* WatchButton(Scene& scene, GameObject* parent, const std::string& name, engine::Vector2 pos,
                             const engine::Object* owner, std::function<void()> onClick) {
     engine::Button* button =
         LayoutKit::MakeButton(scene, parent, name, "Watch", {190, 84}, pos, owner, std::move(onClick));
     GameObject* o = button->gameObject();
+    // The caption is the status's, written when the button shows.
+    o->GetComponentInChildren<engine::Text>(true)->SetText("");
+    // One face for every watch button, whatever its name would find in the picture table, so the
+    // caption is never drawn over a picture.
+    o->GetComponent<engine::Image>()->SetSprite("ButtonWatch");
     o->GetComponent<engine::Image>()->SetColor(kWatchGreen);
     auto* watch = o->AddComponent<ButtonWatch>();
     watch->textContent = o->GetComponentInChildren<engine::Text>(true);
@@ -123,7 +129,9 @@ void BuildRandomVideo(Scene& scene, GameObject* body, FreeCoinsAndBoosters* p, f
 void BuildBoosterVideo(Scene& scene, GameObject* body, FreeCoinsAndBoosters* p, int index, float y) {
     const BoosterRow& booster = kBoosterRows[static_cast<std::size_t>(index)];
     GameObject* card = OfferRow(scene, body, "Booster" + std::to_string(index), y, booster.sprite,
-                                engine::Color::White(), booster.sprite, booster.nameRow);
+                                engine::Color::White(),
+                                MultiLanguage::langStrings()[static_cast<std::size_t>(booster.nameRow)][1],
+                                booster.nameRow);
     LayoutKit::Label(scene, card, "Amount", "x1", 30, {250, 40}, {-40, -30}, kInk);
     WatchButton(scene, card, "ButtonWatchBooster", {180, 0}, p,
                 [p, index] { p->OnButtonWatchBooterTaped(index); });
@@ -139,7 +147,8 @@ void BuildJackpot(Scene& scene, GameObject* body, FreeCoinsAndBoosters* p, float
 
     GameObject* tip = LayoutKit::Node(scene, card, "JackpotTip", {250, 40}, {-40, -30});
     LayoutKit::AddImage(tip, "TipDot", kTipRed)->SetRaycastTarget(false);
-    RowLabel(scene, tip, "Text", "Jackpot free drop", kJackpotFreeDropRow, 22, {250, 40}, {});
+    // Inside the tag's rounded ends, so a long text does not run into them.
+    RowLabel(scene, tip, "Text", "Jackpot free drop", kJackpotFreeDropRow, 22, {220, 40}, {});
     tip->SetActive(false);
     p->objJackpotTip = tip;
 }
@@ -154,7 +163,8 @@ GameObject* BuildFreeCoinsAndBoosters(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {640, 1160});
     LayoutKit::AddImage(body, "FreeCoinsAndBoostersBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    RowLabel(scene, body, "Title", "Free coins and boosters", kFreeCoinsAndBoostersRow, 40, {500, 80},
+    // Narrow enough to stay clear of the close button in the corner.
+    RowLabel(scene, body, "Title", "Free coins and boosters", kFreeCoinsAndBoostersRow, 40, {420, 80},
              {0, 520});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {280, 540}, p,
                           [p] { p->OnButtonCloseTaped(); });
@@ -175,7 +185,7 @@ GameObject* PromptBody(Scene& scene, GameObject* root, PanelBase* p, const std::
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {560, 560});
     LayoutKit::AddImage(body, "VideoPromptBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    RowLabel(scene, body, "Title", title, titleRow, 44, {460, 80}, {0, 210});
+    RowLabel(scene, body, "Title", title, titleRow, 44, {380, 80}, {0, 210});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {240, 240}, p, std::move(onClose));
     return body;
 }

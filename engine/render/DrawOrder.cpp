@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -42,6 +43,8 @@ struct Context {
     bool uiHidden = false;
     float alpha = 1;
     bool raycastable = true;
+    bool clipped = false;
+    Rect clip;
     bool ambient = false;
 };
 
@@ -56,6 +59,27 @@ void AddUi(Walk& walk, const Context& ctx, Canvas* canvas, DrawEntry::Kind kind,
     e.rect = rect;
     e.tint = Color::White().WithAlpha(ctx.alpha);
     e.raycastable = ctx.raycastable;
+    if (ctx.clipped) {
+        e.clipped = true;
+        e.clip = ctx.clip;
+        // Wholly outside its window (a list row scrolled away): neither drawn nor hit.
+        if (e.clip.width <= 0 || e.clip.height <= 0) return;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        const Vector2 corners[4] = {e.rect.min(), {e.rect.x + e.rect.width, e.rect.y},
+                                    e.rect.max(), {e.rect.x, e.rect.y + e.rect.height}};
+        for (const Vector2& c : corners) {
+            const Vector3 w = world.MultiplyPoint(Vector3{c.x, c.y, 0});
+            x0 = std::min(x0, w.x);
+            x1 = std::max(x1, w.x);
+            y0 = std::min(y0, w.y);
+            y1 = std::max(y1, w.y);
+        }
+        // A text may draw past its rectangle, so only a rectangle with size is judged by it.
+        const bool sized = e.rect.width > 0 && e.rect.height > 0 && kind != DrawEntry::Kind::Text;
+        if (sized && (x1 < e.clip.x || x0 > e.clip.x + e.clip.width || y1 < e.clip.y ||
+                      y0 > e.clip.y + e.clip.height))
+            return;
+    }
     e.sortingLayer = item.layer;
     e.sortingOrder = item.order;
     e.ambient = ctx.ambient;
@@ -74,7 +98,8 @@ enum class Role : unsigned char {
     RawImage,
     Text,
     Button,
-    Ambient
+    Ambient,
+    Mask
 };
 
 Role RoleOf(const Component& c) {
@@ -101,6 +126,8 @@ Role RoleOf(const Component& c) {
         role = Role::Button;
     else if (dynamic_cast<const AmbientMotion*>(&c))
         role = Role::Ambient;
+    else if (dynamic_cast<const RectMask2D*>(&c))
+        role = Role::Mask;
     known.emplace(type, role);
     return role;
 }
@@ -116,6 +143,7 @@ void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas, c
     const RectTransform* rect = nullptr;
     Canvas* canvas = nullptr;
     bool hasGroup = false;
+    bool hasMask = false;
     for (size_t i = 0; i < components.size(); ++i) {
         const Component& c = *components[i];
         const Role role = c.IsAlive() ? RoleOf(c) : Role::Other;
@@ -123,6 +151,7 @@ void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas, c
         if (role == Role::Rect && !rect) rect = static_cast<const RectTransform*>(&c);
         if (role == Role::Canvas && !canvas) canvas = static_cast<Canvas*>(components[i].get());
         hasGroup = hasGroup || role == Role::Group;
+        hasMask = hasMask || role == Role::Mask;
     }
     auto roleAt = [&](size_t i) {
         return i < kept ? roles[i] : (components[i]->IsAlive() ? RoleOf(*components[i]) : Role::Other);
@@ -161,6 +190,15 @@ void Visit(Walk& walk, const Transform& t, Context ctx, Canvas* sortingCanvas, c
             }
             ctx.alpha *= g->alpha();
             ctx.raycastable = ctx.raycastable && g->blocksRaycasts();
+        }
+    if (hasMask)
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (roleAt(i) != Role::Mask) continue;
+            const auto* mask = static_cast<const RectMask2D*>(components[i].get());
+            if (!mask->enabled()) continue;
+            const Rect bounds = mask->WorldBounds();
+            ctx.clip = ctx.clipped ? RectMask2D::Intersect(ctx.clip, bounds) : bounds;
+            ctx.clipped = true;
         }
 
     const bool ui = ctx.canvasItem >= 0 && !ctx.uiHidden;

@@ -22,6 +22,8 @@ struct DrawEntry {
     Rect rect;                       // UI: its rectangle in local space (reference pixels)
     Color tint = Color::White();     // UI: canvas-group alpha times the button tint; multiplies its colour
     bool raycastable = true;         // UI: no canvas group above it lets taps through
+    bool clipped = false;            // UI: a RectMask2D above it limits it to clip
+    Rect clip;                       // UI: the world rectangle (x, y) it is drawn and hit in, when clipped
     int sortingLayer = 0;            // index of the layer it sorts by (its canvas's for UI)
     int sortingOrder = 0;
     bool ambient = false;            // it or a parent carries AmbientMotion
@@ -37,6 +39,8 @@ struct DrawEntry {
 //    (depth first, sibling order), so equal items keep a fixed order.
 //  - Inside a canvas, graphics follow the hierarchy, depth first in sibling order, and on one object in
 //    component order; children draw over their parents.
+//  - Under an enabled RectMask2D a UI entry carries the mask's world rectangle (the overlap of all masks
+//    above it) as its clip; an entry whose rectangle lies wholly outside its clip is left out.
 //  - Inactive objects and disabled components are skipped; a disabled canvas hides the UI of its subtree
 //    (world sprites under it still draw). UI graphics outside any canvas are not drawn.
 //  - An item is ambient when its object or one above it carries an enabled AmbientMotion.

@@ -117,6 +117,8 @@ void AddEntry(Hash& h, const DrawEntry& e, const Rounding* rounding = nullptr) {
     if (!e.component || !e.component->IsAlive()) return;
     AddPlace(h, e, rounding);
     AddColor(h, e.tint, rounding);
+    h.Add(e.clipped);
+    if (e.clipped) h.Add(e.clip);
     switch (e.kind) {
         case DrawEntry::Kind::Sprite: {
             const auto* s = static_cast<const SpriteRenderer*>(e.component);

@@ -123,12 +123,14 @@ void SdlRenderer::Render(const std::vector<DrawEntry>& entries, const Camera* ca
         stats_.wholeFrame = true;
     } else {
         for (const SDL_Rect& area : areas) {
+            if (clipsExactly_) SDL_RenderSetClipRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &area);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             Replay(&area);
             ++stats_.redrawnAreas;
         }
+        if (clipsExactly_) SDL_RenderSetClipRect(renderer_, nullptr);
     }
     FinishFrame();
     if (!shortcuts_ || !outputKeepsPixels_) previousFrame_ = 0;
@@ -174,6 +176,15 @@ void SdlRenderer::Record(const std::vector<DrawEntry>& entries, const Camera* ca
         boundsX0_ = boundsY0_ = 1e30f;
         boundsX1_ = boundsY1_ = -1e30f;
         const Matrix4x4 m = view * e.world;
+        clipping_ = e.clipped;
+        if (clipping_) {
+            const SDL_FPoint a = Project(view, {e.clip.x, e.clip.y});
+            const SDL_FPoint b = Project(view, {e.clip.x + e.clip.width, e.clip.y + e.clip.height});
+            clipX0_ = std::min(a.x, b.x);
+            clipX1_ = std::max(a.x, b.x);
+            clipY0_ = std::min(a.y, b.y);
+            clipY1_ = std::max(a.y, b.y);
+        }
         switch (e.kind) {
             case DrawEntry::Kind::Sprite:
                 DrawSprite(e, m);
@@ -190,6 +201,7 @@ void SdlRenderer::Record(const std::vector<DrawEntry>& entries, const Camera* ca
             case DrawEntry::Kind::Button:
                 break;
         }
+        clipping_ = false;
         item.pieceCount = static_cast<int>(pieces_.size()) - item.firstPiece;
         if (item.pieceCount > 0 && boundsX1_ >= boundsX0_) {
             // Whole pixels around everything it touched, with a pixel to spare for filtering.
@@ -248,10 +260,10 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
     for (size_t i = 0; i < previousItems_.size(); ++i)
         if (!seen[i]) add(previousItems_[i].bounds);
 
-    // Every item touching a part is drawn whole, never clipped (a clipped, scaled copy may pick other
-    // texels than the whole one), so a part grows until each item touching it lies inside it; parts
-    // that overlap become one, so no item is drawn twice. Many small parts become their bounding box,
-    // and when the parts cover most of the output the whole frame is drawn.
+    // Where clipping is not exact, every item touching a part is drawn whole (a clipped, scaled copy may
+    // pick other texels than the whole one), so a part grows until each item touching it lies inside
+    // it. Parts that overlap become one, so nothing is drawn twice. Many small parts become their
+    // bounding box, and when the parts cover most of the output the whole frame is drawn.
     bool grew = true;
     while (grew) {
         grew = false;
@@ -268,6 +280,7 @@ bool SdlRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
             for (const SDL_Rect& r : areas) SDL_UnionRect(&all, &r, &all);
             areas.assign(1, all);
         }
+        if (clipsExactly_) continue;  // merged parts may now touch others: merge again
         for (const Item& item : items_) {
             if (item.bounds.w <= 0) continue;
             for (SDL_Rect& area : areas) {
@@ -349,6 +362,14 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::Emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) {
+    if (clipping_) {
+        bool inside = true;
+        for (int i = 0; i < vertexCount && inside; ++i) {
+            const SDL_FPoint p = vertices[i].position;
+            inside = p.x >= clipX0_ && p.x <= clipX1_ && p.y >= clipY0_ && p.y <= clipY1_;
+        }
+        if (!inside) return EmitClipped(texture, vertices, indices, indexCount);
+    }
     Piece piece;
     piece.texture = texture;
     piece.firstVertex = static_cast<int>(vertices_.size());
@@ -364,6 +385,59 @@ void SdlRenderer::Emit(SDL_Texture* texture, const SDL_Vertex* vertices, int ver
         boundsY0_ = std::min(boundsY0_, vertices[i].position.y);
         boundsY1_ = std::max(boundsY1_, vertices[i].position.y);
     }
+}
+
+namespace {
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixByte = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    SDL_Vertex v;
+    v.position = {mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)};
+    v.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
+    v.color = {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+               mixByte(a.color.a, b.color.a)};
+    return v;
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge of the clip (Sutherland-Hodgman).
+void ClipAgainst(std::vector<SDL_Vertex>& polygon, int axis, float limit, bool keepBelow) {
+    auto value = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+    auto in = [&](const SDL_Vertex& v) { return keepBelow ? value(v) <= limit : value(v) >= limit; };
+    std::vector<SDL_Vertex> out;
+    out.reserve(polygon.size() + 2);
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        if (in(a)) out.push_back(a);
+        if (in(a) != in(b)) out.push_back(Between(a, b, (limit - value(a)) / (value(b) - value(a))));
+    }
+    polygon.swap(out);
+}
+
+}  // namespace
+
+void SdlRenderer::EmitClipped(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
+                              int indexCount) {
+    // Each triangle is cut to the clip rectangle and the rest laid out as a fan; the texture
+    // coordinates and colours are taken along, so what remains looks as it did uncut.
+    clipping_ = false;
+    std::vector<SDL_Vertex> polygon;
+    std::vector<int> fan;
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        polygon = {vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]};
+        ClipAgainst(polygon, 0, clipX0_, false);
+        if (!polygon.empty()) ClipAgainst(polygon, 0, clipX1_, true);
+        if (!polygon.empty()) ClipAgainst(polygon, 1, clipY0_, false);
+        if (!polygon.empty()) ClipAgainst(polygon, 1, clipY1_, true);
+        if (polygon.size() < 3) continue;
+        fan.clear();
+        for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k) fan.insert(fan.end(), {0, k, k + 1});
+        Emit(texture, polygon.data(), static_cast<int>(polygon.size()), fan.data(), static_cast<int>(fan.size()));
+    }
+    clipping_ = true;
 }
 
 void SdlRenderer::Batch(const Piece& piece) {

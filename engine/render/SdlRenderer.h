@@ -17,14 +17,15 @@
 //    horizontal, vertical or radial), tinted by colour and canvas-group alpha; an image without a sprite
 //    is a plain rectangle of its colour. Raw images show their texture's uvRect. Texts are rendered at
 //    the size they cover on the screen and cached (see TextRenderer); an Outline on the same object
-//    draws four offset copies in its colour underneath.
+//    draws four offset copies in its colour underneath. Items under a RectMask2D are cut to its rectangle.
 //  - Textures are filtered linearly; pictures come from the SpriteLibrary and are packed into a few atlas
 //    textures, so consecutive items go to SDL as one batch whatever their pictures.
 //  - On an output that keeps its pixels from one frame to the next (a software rasteriser's, see
 //    SetOutputKeepsPixels), Render draws again only the parts of the screen where an item appeared,
 //    went, moved, changed or changed places with another: each such part (grown until every item
-//    touching it lies inside it) is cleared and those items drawn again in the same order. A rasteriser without a graphics card
-//    pays for every pixel it blends, and while a few cards fly most of the screen stays as it was.
+//    touching it lies inside it, or clipped to it where clipping is exact, see SetClipsExactly) is
+//    cleared and those items drawn again in the same order. A rasteriser without a graphics card pays
+//    for every pixel it blends, and while a few cards fly most of the screen stays as it was.
 //    The pixels are the same as drawing everything (SetShortcuts(false) does that, for comparison).
 #include <SDL2/SDL.h>
 
@@ -87,6 +88,14 @@ public:
     // card's driver. Only then are unchanged parts left as they are. Off by default.
     void SetOutputKeepsPixels(bool keeps) {
         outputKeepsPixels_ = keeps;
+        Invalidate();
+    }
+    // Whether a clip rectangle on the output keeps, inside it, the very pixels of drawing unclipped: true
+    // for OpenGL, whose scissor test only drops fragments; not for SDL's software renderer, whose
+    // clipped scaled copies pick other texels. Then a changed part is redrawn clipped to itself instead
+    // of growing until every item touching it lies inside. Off by default.
+    void SetClipsExactly(bool exact) {
+        clipsExactly_ = exact;
         Invalidate();
     }
     // Redrawing only what changed (on by default) leaves the pixels as they are; off, Render clears
@@ -155,6 +164,8 @@ private:
     void Emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
               int indexCount);
     void Batch(const Piece& piece);
+    // Emit for an item under a RectMask2D whose triangles reach past its clip: only the parts inside.
+    void EmitClipped(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
     // A quad from local corners (lower-left, lower-right, upper-right, upper-left) and their texture
     // coordinates; false when it is off the screen.
     bool EmitQuad(SDL_Texture* texture, const Matrix4x4& m, const Vector2 local[4], const Vector2 uv[4],
@@ -168,12 +179,16 @@ private:
     int width_ = 0, height_ = 0;
     bool shortcuts_ = true;
     bool outputKeepsPixels_ = false;
+    bool clipsExactly_ = false;
     uint64_t frame_ = 0, previousFrame_ = 0;  // signatures of what applies to every item
     std::vector<Piece> pieces_;
     std::vector<Item> items_, previousItems_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     float boundsX0_ = 0, boundsY0_ = 0, boundsX1_ = 0, boundsY1_ = 0;
+    // The clip of the item being recorded, in output pixels, while it has one.
+    bool clipping_ = false;
+    float clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     Stats stats_;
     uint64_t spriteGeneration_ = 0;
     SpriteAtlas atlas_;

@@ -81,6 +81,8 @@ UiEvents::Hit UiEvents::Raycast(Vector2 world) const {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const DrawEntry& e = *it;
         if (e.kind == DrawEntry::Kind::Sprite || !e.raycastable) continue;
+        // Cut away by a mask (a list row scrolled out of its window): nothing there to tap.
+        if (e.clipped && !e.clip.Contains(world)) continue;
         if (e.kind == DrawEntry::Kind::Button) {
             auto* b = static_cast<Button*>(e.component);
             if (b->IsInteractable() && Contains(*b, world)) return {b->gameObject(), b};
@@ -128,6 +130,14 @@ void UiEvents::PointerUp(Vector2 world) {
     Cancel();
     if (dragged || !b) return;
     if (Raycast(world).button == b) b->Click();
+}
+
+void UiEvents::Wheel(Vector2 world, Vector2 notches) {
+    if (!enabled_ || (notches.x == 0 && notches.y == 0)) return;
+    ScrollView* scroll = NearestScrollView(Raycast(world).object);
+    if (!scroll) return;
+    // Turning away from the player shows what lies above, as dragging the content down would.
+    scroll->Drag({-notches.x * WheelStep(), -notches.y * WheelStep()});
 }
 
 }  // namespace engine

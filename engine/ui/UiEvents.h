@@ -21,7 +21,8 @@ class ScrollView;
 // PointerDown presses the button hit; PointerUp releases it and clicks it when the point still hits that
 // same button. A press over a ScrollView (the hit object or one of its parents) becomes a drag once the
 // pointer moves more than DragThreshold() reference pixels; a drag moves the content and cancels the
-// press, so its release clicks nothing.
+// press, so its release clicks nothing. The mouse wheel over a ScrollView moves its content by
+// WheelStep() reference pixels a notch, the way a drag upwards would for a notch towards the player.
 // The most recently made UiEvents that still exists is reachable through Current(), so game code can
 // switch taps off with UiEvents::Current()->SetEnabled(false), as it does while the board animates.
 class UiEvents {
@@ -38,6 +39,7 @@ public:
 
     static UiEvents* Current();
     static constexpr float DragThreshold() { return 10; }
+    static constexpr float WheelStep() { return 90; }
 
     bool enabled() const { return enabled_; }
     // Off: pointer events are ignored and a press or drag in progress ends without a click.
@@ -46,6 +48,8 @@ public:
     void PointerDown(Vector2 world);
     void PointerMove(Vector2 world);
     void PointerUp(Vector2 world);
+    // notches: the wheel's turn of the frame, positive away from the player.
+    void Wheel(Vector2 world, Vector2 notches);
 
     Hit Raycast(Vector2 world) const;
     Button* pressedButton() const { return pressed_.Get(); }

@@ -22,6 +22,8 @@ void UiInputModule::Process(const Input& input, UiEvents& events) {
         lastScreen_ = screen;
         events.PointerMove(world());
     }
+    if (const Vector2 wheel = input.mouseScrollDelta(); wheel.x != 0 || wheel.y != 0)
+        events.Wheel(world(), wheel);
     if (down_ && input.GetMouseButtonUp(0)) {
         down_ = false;
         events.PointerUp(world());

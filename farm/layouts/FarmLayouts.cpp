@@ -255,7 +255,7 @@ GameObject* BuildExpandFarm(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 620});
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     LayoutKit::AddImage(body, "ExpandFarmBg");
-    OwnLabel(scene, body, "Title", kExpandTitle, 40, {480, 60}, {0, 250}, kInk);
+    OwnLabel(scene, body, "Title", kExpandTitle, 40, {430, 60}, {0, 250}, kInk);
     for (int i = 0; i < 2; ++i)
         p->star.push_back(LayoutKit::PictureNode(scene, body, "Star" + std::to_string(i), "farm_star",
                                                  {60, 60}, {i == 0 ? -40.0f : 40.0f, 160}));

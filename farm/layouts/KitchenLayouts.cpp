@@ -189,7 +189,7 @@ GameObject* BuildFoodUnlock(Scene& scene, GameObject* parent) {
     PanelFoodUnlock* p = nullptr;
     GameObject* body = nullptr;
     GameObject* root = PanelRoot(scene, parent, PanelType::CookingUnlockFood, {560, 640}, p, body);
-    RowLabel(scene, body, "Title", kUnlockQuestionRow, 36, {500, 100}, {0, 230});
+    RowLabel(scene, body, "Title", kUnlockQuestionRow, 36, {380, 100}, {0, 230});
     p->foodImage = LayoutKit::Picture(LayoutKit::Node(scene, body, "Food", {200, 200}, {0, 50}), "");
     p->foodSprite = Sprites<kCookMenuTypeCount>(&KitchenLayouts::FoodSprite);
     p->priceText = Price(scene, body, {0, -100});

@@ -121,9 +121,10 @@ engine::Button* LayoutKit::MakeButton(engine::Scene& scene, engine::GameObject* 
         const ButtonIconPlace place = ButtonIcon(size);
         PictureNode(scene, object, "Icon", icon, {place.side, place.side}, place.pos);
         const float used = place.side + 2 * kButtonIconGap;
-        Label(scene, object, "Label", label, 30, {size.x - used, size.y}, {used / 2, 0});
+        Label(scene, object, "Label", label, 30, {size.x - used - kButtonRim, size.y},
+              {(used - kButtonRim) / 2, 0});
     } else {
-        Label(scene, object, "Label", label, 30, size);
+        Label(scene, object, "Label", label, 30, {std::max(size.x / 2, size.x - 2 * kButtonRim), size.y});
     }
     return button;
 }

@@ -81,6 +81,8 @@ public:
     static constexpr float kButtonIconGap = 10;
     // Narrower buttons keep the whole width for their words.
     static constexpr float kButtonIconMinWidth = 200;
+    // A button's words keep this far from its left and right edges, off the rim of its picture.
+    static constexpr float kButtonRim = 12;
     struct ButtonIconPlace {
         engine::Vector2 pos;  // centre, from the button's centre
         float side;

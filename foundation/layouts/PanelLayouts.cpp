@@ -97,7 +97,7 @@ GameObject* BuildSetting(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 960});
     LayoutKit::AddImage(body, "SettingPanelBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    BindTexts(LayoutKit::Label(scene, body, "Title", "Settings", 48, {500, 80}, {0, 400}, kInk)->gameObject(),
+    BindTexts(LayoutKit::Label(scene, body, "Title", "Settings", 48, {440, 80}, {0, 400}, kInk)->gameObject(),
               kSettingsTitle);
 
     auto button = [&](const std::string& name, const std::string& label, engine::Vector2 pos, auto handler) {

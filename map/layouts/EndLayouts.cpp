@@ -266,7 +266,7 @@ GameObject* BuildFailed(Scene& scene, GameObject* parent) {
     GameObject* body = PanelBody(scene, root, p, "FailedPanelBg", {620, 800});
     // Two lines in the longer languages.
     BindRow(
-        LayoutKit::Label(scene, body, "Title", "You failed to pass the level", 40, {560, 110}, {0, 320}, kInk)
+        LayoutKit::Label(scene, body, "Title", "You failed to pass the level", 40, {440, 110}, {0, 320}, kInk)
             ->gameObject(),
         kFailedRow);
     p->textLevel = LayoutKit::Label(scene, body, "TextLevel", "", 40, {500, 60}, {0, 220}, kInk);
@@ -404,7 +404,7 @@ GameObject* BuildQuitLevel(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 520});
     LayoutKit::AddImage(body, "QuitPanelBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    BindTexts(LayoutKit::Label(scene, body, "Title", kGiveUpLevel.front(), 36, {540, 100}, {0, 170}, kInk)
+    BindTexts(LayoutKit::Label(scene, body, "Title", kGiveUpLevel.front(), 36, {420, 100}, {0, 170}, kInk)
                   ->gameObject(),
               kGiveUpLevel);
     BindRow(LayoutKit::Label(scene, body, "Content", "If you quit, you will lose a life!", 30, {540, 90},
@@ -426,7 +426,7 @@ GameObject* BuildSaveArea(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 560});
     LayoutKit::AddImage(body, "SaveAreaPanelBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    BindTexts(LayoutKit::Label(scene, body, "Title", kSaveSlot.front(), 40, {540, 70}, {0, 200}, kInk)
+    BindTexts(LayoutKit::Label(scene, body, "Title", kSaveSlot.front(), 40, {420, 70}, {0, 200}, kInk)
                   ->gameObject(),
               kSaveSlot);
     BindTexts(

@@ -174,7 +174,7 @@ GameObject* BuildPlayGoal(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {640, 760});
     LayoutKit::AddImage(body, "PlayGoalBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    p->levelText = LayoutKit::Label(scene, body, "Title", "", 52, {560, 90}, {0, 300}, kInk);
+    p->levelText = LayoutKit::Label(scene, body, "Title", "", 52, {460, 90}, {0, 300}, kInk);
     // The balance the boosters are bought from.
     ShopLayouts::BuildCoinItem(scene, body, {-200, 210});
     for (int k = 0; k < PanelLevel::kSlotCount; ++k) BuildSlot(scene, body, p, k);

@@ -59,9 +59,8 @@ LevelChestItem* JackpotLayouts::BuildLevelChestItem(Scene& scene, GameObject* pa
     // The chest itself is the info button; the open button covers it while a chest is due.
     chest->GetComponent<engine::Image>()->SetRaycastTarget(true);
     chest->AddComponent<engine::Button>()->AddListener(item, [item] { item->OnButtonChestInfoTaped(); });
-    // No wider than the chest's distance to the screen edge allows: the label shrinks its longer
-    // translations ("Уровень 10", "المستوى 10") instead of running off the screen.
-    item->textTargetLevel = LayoutKit::Label(scene, root, "Text", "", 26, {130, 40}, {-8, -62});
+    // Narrow enough to stay on the screen where the chest stands at its right edge.
+    item->textTargetLevel = LayoutKit::Label(scene, root, "Text", "", 26, {136, 40}, {0, -62});
     GameObject* open = LayoutKit::MakeButton(scene, root, "OpenButton", "", {90, 90}, {}, item, [item] {
                            item->OnButtonChestOpenTaped();
                        })->gameObject();

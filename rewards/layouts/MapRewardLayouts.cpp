@@ -160,7 +160,7 @@ GameObject* BuildBoxInfo(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {600, 620});
     LayoutKit::AddImage(body, "BoxInfoBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 245}, kInk),
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {420, 70}, {0, 245}, kInk),
                         kRewardRow);
     LayoutKit::PictureNode(scene, body, "Box", "map_level_box", {160, 140}, {0, 120})
         ->GetComponent<engine::Image>()
@@ -221,7 +221,7 @@ GameObject* BuildUpdateVersion(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "UpdateVersionBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
     MultiLanguage::Bind(
-        LayoutKit::Label(scene, body, "Title", "Congratulations!", 40, {480, 70}, {0, 190}, kInk),
+        LayoutKit::Label(scene, body, "Title", "Congratulations!", 40, {400, 70}, {0, 190}, kInk),
         kCongratulationsRow);
     LayoutKit::PictureNode(scene, body, "Coins", "BonusGet_Coins", {110, 110}, {-60, 40});
     LayoutKit::Label(scene, body, "Amount", "x" + std::to_string(PanelUpdateVersion::kCoins), 44, {160, 80},
@@ -240,7 +240,7 @@ GameObject* BuildBoxBonus(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {620, 800});
     LayoutKit::AddImage(body, "BoxBonusBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {500, 70}, {0, 340}, kInk),
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Reward", 46, {440, 70}, {0, 340}, kInk),
                         kRewardRow);
     GameObject* box = LayoutKit::PictureNode(scene, body, "Box", "map_level_box", {220, 190}, {0, 120});
     box->GetComponent<engine::Image>()->SetColor({0.75f, 0.5f, 0.25f, 1});

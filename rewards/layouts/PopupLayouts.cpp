@@ -123,7 +123,7 @@ GameObject* BuildDailyLogin(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "DailyLoginBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
 
-    p->textNext = LayoutKit::Label(scene, body, "TextNext", "", 30, {580, 90}, {0, 320}, kInk);
+    p->textNext = LayoutKit::Label(scene, body, "TextNext", "", 30, {480, 90}, {0, 320}, kInk);
     for (int i = 0; i < UIDailyLogin::kStepCount; ++i) BuildDay(scene, body, p, i);
 
     engine::Button* claim = LayoutKit::MakeButton(scene, body, "ClaimButton", "Collect", {280, 100},
@@ -184,7 +184,7 @@ GameObject* BuildSpin(Scene& scene, GameObject* parent) {
     // The content that slides in and out: the panel's first child.
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 1000});
     LayoutKit::AddImage(body, "SpinBg");
-    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Lucky!", 50, {500, 80}, {0, 440}, kInk),
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Lucky!", 50, {480, 80}, {0, 440}, kInk),
                         kLuckyRow);
     p->timer = LayoutKit::Label(scene, body, "Timer", "00:00:00", 34, {300, 50}, {0, 385}, kInk);
     BuildWheel(scene, body, p);

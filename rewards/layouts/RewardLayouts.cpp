@@ -107,7 +107,7 @@ GameObject* BuildDailyTask(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {640, 760});
     LayoutKit::AddImage(body, "DailyTaskBg");
     LayoutKit::AddAnimator(body, LayoutKit::kStackPanelController);
-    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Daily Quest", 48, {500, 80}, {0, 310}, kInk),
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Daily Quest", 48, {460, 80}, {0, 310}, kInk),
                         kDailyQuestRow);
     for (int i = 0; i < PanelDailyTask::kTaskCount; ++i) BuildTaskRow(scene, body, p, i);
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {280, 340}, p, [p] { p->Exit(); });
@@ -134,7 +134,6 @@ GameObject* RewardLayouts::BuildQuestPassLevels(Scene& scene, GameObject* parent
     GameObject* root = WidgetRoot(scene, parent, "QuestPassLevels", {320, 210}, pos);
     LayoutKit::AddImage(root, "QuestPassLevelsBg", {1, 0.95f, 0.85f, 1});
     auto* q = root->AddComponent<QuestPassLevels>();
-    // Inside the rounded frame, so a long title ("Ежедневное задание") shrinks instead of running over it.
     MultiLanguage::Bind(LayoutKit::Label(scene, root, "Title", "Daily Quest", 30, {270, 40}, {0, 80}, kInk),
                         kDailyQuestRow);
 

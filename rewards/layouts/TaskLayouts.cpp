@@ -80,18 +80,19 @@ GameObject* BuildTaskBonus(Scene& scene, GameObject* parent) {
 
 // The reward corner: one picture per reward kind (the one of the quest shows) and the reward's text.
 void BuildReward(Scene& scene, GameObject* root, LevelTask* task) {
-    GameObject* reward = LayoutKit::Node(scene, root, "BonusIcon", {116, 136}, {-148, -6});
+    // Below the title, which would otherwise be drawn under its top edge.
+    GameObject* reward = LayoutKit::Node(scene, root, "BonusIcon", {116, 120}, {-148, -14});
     LayoutKit::Picture(reward, "LevelTaskRewardBg", {1, 0.93f, 0.75f, 1});
     for (int i = 0; i < kLevelBonusTypeCount; ++i) {
         const auto type = static_cast<LevelBonusType>(i);
         const auto entry = static_cast<std::size_t>(LevelTask::BonusEntry(type));
         GameObject* picture =
             LayoutKit::PictureNode(scene, reward, "Icon" + std::string(LevelBonusTypeName(type)),
-                                   kEntryPictures[entry], {62, 62}, {0, 28});
+                                   kEntryPictures[entry], {62, 62}, {0, 24});
         picture->SetActive(false);
         task->icon[static_cast<std::size_t>(i)] = picture;
     }
-    task->bonusTextGo = LayoutKit::Label(scene, reward, "BonusText", "", 16, {124, 60}, {0, -38}, kInk);
+    task->bonusTextGo = LayoutKit::Label(scene, reward, "BonusText", "", 16, {116, 56}, {0, -30}, kInk);
     task->bonusIcon = reward;
 }
 

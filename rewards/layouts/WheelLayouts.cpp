@@ -62,7 +62,7 @@ GameObject* BuildDailyBoosterWheel(Scene& scene, GameObject* parent) {
     LayoutKit::AddImage(body, "BoosterWheelBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
     MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Spin the wheel and get boosters!", 34,
-                                         {560, 80}, {0, 420}, kInk),
+                                         {480, 80}, {0, 420}, kInk),
                         kWheelTitleRow);
     BuildWheel(scene, body, p);
 
@@ -127,7 +127,7 @@ GameObject* BuildPowerUps(Scene& scene, GameObject* parent) {
     GameObject* body = LayoutKit::Node(scene, root, "Panel", {660, 700});
     LayoutKit::AddImage(body, "PowerUpsBg");
     p->BindAnimationEvents(*LayoutKit::AddAnimator(body, LayoutKit::kUIPanelController));
-    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Power ups", 44, {500, 70}, {0, 290}, kInk),
+    MultiLanguage::Bind(LayoutKit::Label(scene, body, "Title", "Power ups", 44, {480, 70}, {0, 290}, kInk),
                         kPowerUpsRow);
     BuildDailyBoosterWheelItem(scene, body, {0, 60});
     LayoutKit::MakeButton(scene, body, "CloseButton", "", {90, 90}, {290, 310}, p,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boosters/layouts/TutorialLayouts.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -49,13 +50,15 @@ protected:
         // texts the layouts type in.
         holder = game->scene().CreateObject("LayoutHolder");
         holder->SetActive(false);
-        std::vector<std::string> names = {Menu::kLayoutName, StartGamePanel::kLayoutName, "CookScene", "CookOrderSlot"};
+        std::vector<std::string> names = {Menu::kLayoutName, StartGamePanel::kLayoutName, "CookScene", "CookOrderSlot",
+                                          TutorialLayouts::kLayoutName};
         for (PanelType type :
              {PanelType::UIPlayGoal, PanelType::QuitLevel, PanelType::SaveArea, PanelType::BonusGet,
               PanelType::DailyTask, PanelType::UISetting, PanelType::Help, PanelType::SweetGift,
               PanelType::CloseAds, PanelType::TimerGift1, PanelType::LivesShop, PanelType::CookMenu,
               PanelType::CookingUnlockFood, PanelType::Cooking, PanelType::CookBag, PanelType::CookingMaterialShop,
-              PanelType::CookingOrder, PanelType::UIFlowers})
+              PanelType::CookingOrder, PanelType::UIFlowers, PanelType::GoldShop,
+              PanelType::FreeCoinsAndBoosters})
             names.emplace_back(PanelTypeName(type));
         for (UIPanelType type :
              {UIPanelType::UIComplete, UIPanelType::UIFailed, UIPanelType::UIAddMovesAndBoosters,

@@ -99,6 +99,61 @@ TEST_F(BlockersTest, TheLastMossOfAGroupFreesItsVinesAndItsUndoBindsThemAgain) {
     EXPECT_TRUE(vine->isUsed);
 }
 
+// Moss with a turning rank is moss of its group like plain moss: while either kind is left the group's
+// vines hold, and undoing a pick that was not the group's last puts back only the picked card's moss.
+TEST_F(BlockersTest, MossWithATurningRankCountsAsMossOfItsGroup) {
+    struct Case {
+        const char* what;
+        int first, second;  // picked in this order: a Four, then a Three
+    };
+    const Case cases[] = {
+        {"plain moss first, turning moss last", kMoss0, kMossUp0},
+        {"turning moss first, plain moss last", kMossUp0, kMoss0},
+    };
+    auto mossed = [](const Card& card) { return card.isMoss || card.isMossUpDown; };
+    // The up arrows step once with the board's first draw: their designed ranks are one lower.
+    auto designed = [](int code, int rank) { return code == kMossUp0 || code == kVineUp0 ? rank - 1 : rank; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(RowLevel(1, 5, {c.first, c.second, kVine0, kVineUp0, kGold}, {5, 9},
+                      {designed(c.first, 4), designed(c.second, 3), 9, designed(kVineUp0, 9), 12}));
+        Card* first = At(0, 0, 0);
+        Card* second = At(0, 0, 1);
+        Card* vine = At(0, 0, 2);
+        Card* turningVine = At(0, 0, 3);
+        ASSERT_EQ(first->cardValue, 4);
+        ASSERT_EQ(second->cardValue, 3);
+        ASSERT_TRUE(mossed(*first) && mossed(*second) && vine->isVine && turningVine->isVineUpDown);
+
+        Pick(first);
+        ASSERT_TRUE(first->isUsed);
+        EXPECT_FALSE(mossed(*first));
+        EXPECT_TRUE(vine->isVine);
+        EXPECT_TRUE(turningVine->isVineUpDown);
+        ASSERT_TRUE(board->UnDo());
+        Settle();
+        EXPECT_FALSE(first->isUsed);
+        EXPECT_EQ(first->isMoss, c.first == kMoss0);
+        EXPECT_EQ(first->isMossUpDown, c.first == kMossUp0);
+        EXPECT_TRUE(mossed(*second));
+        EXPECT_TRUE(vine->isVine);
+        EXPECT_TRUE(turningVine->isVineUpDown);
+
+        Pick(first);
+        Pick(second);
+        ASSERT_TRUE(second->isUsed);
+        EXPECT_FALSE(vine->isVine);
+        EXPECT_FALSE(turningVine->isVineUpDown);
+        ASSERT_TRUE(board->UnDo());
+        Settle();
+        EXPECT_EQ(second->isMoss, c.second == kMoss0);
+        EXPECT_EQ(second->isMossUpDown, c.second == kMossUp0);
+        EXPECT_TRUE(vine->isVine);
+        EXPECT_TRUE(turningVine->isVineUpDown);
+        board->ResetData();
+    }
+}
+
 TEST_F(BlockersTest, AMossCardBuriedFaceDownStillHoldsItsGroupsVines) {
     Play(RowLevel(2, 4, {kVine1, kMoss1, FaceDown(kMoss1), 0, 0, 0, 0, kGold}, {5, 9}, {9, 6, 2, 12}));
     Card* vine = At(0, 0, 0);
@@ -211,7 +266,9 @@ TEST_F(BlockersTest, KelpOpensAfterAsManyPicksAsItsCounterAndGrowsBackWithDrawsU
 }
 
 TEST_F(BlockersTest, ABandageComesOffWithADrawThatKeepsTheStreakThenTheCardIsPicked) {
-    Play(RowLevel(1, 3, {kNormal, kBandage, kGold}, {5, 8, 2}, {6, 7, 12}));
+    LevelData level = RowLevel(1, 3, {kNormal, kBandage, kGold}, {5, 8, 2}, {6, 7, 12});
+    level.targetCombo = 4;
+    Play(level);
     Card* bandaged = At(0, 0, 1);
     Pick(At(0, 0, 0));
     ASSERT_EQ(board->currentCombo, 1);
@@ -223,6 +280,7 @@ TEST_F(BlockersTest, ABandageComesOffWithADrawThatKeepsTheStreakThenTheCardIsPic
     EXPECT_EQ(board->currentValue, 8);
     EXPECT_EQ(board->handCardList.size(), 1u);
     EXPECT_EQ(board->currentCombo, 1);
+    EXPECT_EQ(board->currentTargetCombo, 1);  // the streak goal goes on with the streak
     EXPECT_EQ(board->currentScore, 100);
 
     // Its undo puts the drawn card back and the bandage on again.
@@ -236,6 +294,7 @@ TEST_F(BlockersTest, ABandageComesOffWithADrawThatKeepsTheStreakThenTheCardIsPic
     Pick(bandaged);  // a Seven on the Eight
     EXPECT_TRUE(bandaged->isUsed);
     EXPECT_EQ(board->currentCombo, 2);
+    EXPECT_EQ(board->currentTargetCombo, 2);
 }
 
 TEST_F(BlockersTest, ABandageStrippedOrPickedWithTheStockEmptyCannotBeUndone) {

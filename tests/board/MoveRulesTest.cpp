@@ -132,6 +132,46 @@ TEST_F(MoveRulesTest, TenPicksInARowPlayTheTenStreakSoundsThenTheFirstAgain) {
     EXPECT_EQ(board->currentScore, 50 * (2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12));
 }
 
+// A blocker card's pick plays the table-card sound, then a streak sound that stops at the tenth.
+TEST_F(MoveRulesTest, ABlockerCardsPickPlaysTheTableCardSoundAndAStreakSoundCappedAtTheTenth) {
+    constexpr int kNormal = 1, kArrow = 53, kGold = 3;
+    struct Case {
+        int streak;  // before the pick
+        bool blocker;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {0, true, "PickCombo1"},   {1, false, "PickCombo2"},  {7, false, "PickCombo8"},
+        {8, true, "PickCombo9"},   {9, true, "PickCombo10"},  {10, true, "PickCombo10"},
+        {11, false, "PickCombo2"}, {12, true, "PickCombo10"}, {13, false, "PickCombo4"},
+    };
+    // Fourteen cards alternating Six and Five over an open Five, arrow cards where the table says; the
+    // arrows' designed Fives and Fours step up once with the board's first draw. A gold King stays.
+    std::vector<int> cells(14, kNormal);
+    std::vector<int> table;
+    for (int i = 0; i < 14; ++i) table.push_back(i % 2 == 0 ? 6 : 5);
+    for (const Case& c : cases)
+        if (c.blocker) {
+            cells[static_cast<size_t>(c.streak)] = kArrow;
+            --table[static_cast<size_t>(c.streak)];
+        }
+    cells.push_back(kGold);
+    table.push_back(12);
+    Play(RowLevel(1, 15, cells, {5, 0}, table));
+    Sounds();
+    int streak = 0;
+    for (const Case& c : cases) {
+        for (; streak < c.streak; ++streak) Pick(At(0, 0, streak));
+        SCOPED_TRACE("streak " + std::to_string(c.streak));
+        ASSERT_EQ(board->currentCombo, c.streak);
+        Sounds();
+        Pick(At(0, 0, streak++));
+        const std::vector<std::string> sounds = Sounds();
+        EXPECT_EQ(ComboSoundOf(sounds), c.sound);
+        EXPECT_EQ(Played(sounds, "PickTableCard"), c.blocker);
+    }
+}
+
 TEST_F(MoveRulesTest, TheStreakGoalFollowsTheStreakUntilItIsReachedOnce) {
     LevelData level = RowLevel(1, 9, {1, 1, 1, 1, 1, 1, 1, 1, 3}, {5, 5, 5}, {6, 5, 6, 6, 5, 6, 5, 6, 12});
     level.targetCombo = 5;

@@ -100,6 +100,9 @@ TEST_F(UI_CardBonusTest, APickRaisesTheMeterAndItsUndoLowersIt) {
     ASSERT_TRUE(board()->UnDo());
     game->Advance(1.2);
     EXPECT_EQ(meter->currentValue, before);
+    // A card taken outside the match rule (the Hammer, a collection) raises it too.
+    board()->StartSequence(board()->CollectCard(board()->tableCardList.front().Get(), false));
+    EXPECT_EQ(meter->currentValue, before + 1);
 }
 
 TEST_F(UI_CardBonusTest, AFullMeterPulsesOnlyWhileTheStockHoldsOneToFourCards) {

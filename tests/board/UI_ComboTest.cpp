@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Card.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Avatar.h"
@@ -157,6 +158,54 @@ TEST_F(UI_ComboTest, ACelebratedStreakOfFiveClearsTheUndoHistory) {
     hub()->ShowCurrentCombo(5, true);  // reached again by a move
     EXPECT_TRUE(board()->unDoEventList.empty());
     EXPECT_EQ(Avatar::Instance()->sg->CurrentAnimationName(0), "smile1");
+}
+
+// The streak display on the board, with the rules feeding it: a streak of 5 reached by a pick clears
+// the undo history, and the same 5 given back by an undo leaves the history alone.
+class UI_ComboOnTheBoardTest : public GameUIManagerFixture {
+protected:
+    void Tap(Card* card) {
+        ASSERT_NE(card, nullptr);
+        game->TapWorld(card->transform().position());
+        game->Advance(1.2);
+    }
+    Card* TableCard(int column) { return GameManager::tableCardIsPressedList.At(0, 0, column).Get(); }
+    size_t Records() { return board()->unDoEventList.size(); }
+};
+
+TEST_F(UI_ComboOnTheBoardTest, AStreakOfFiveClearsTheUndoHistoryButAnUndoBackToFiveDoesNot) {
+    // Over the first stock card, a Five: Sixes and Fives in a row, then a gold King that keeps the level
+    // going; one left joker.
+    LevelData level = MakeLevel(1, 1, 8, {1, 1, 1, 1, 1, 1, 1, 3}, 3, 1);
+    level.fixedCard = {LevelDeal{{5, 9, 9}, {6, 5, 6, 5, 6, 5, 6, 12}}};
+    // Three open levels: the display is on and the designed ranks are dealt as written.
+    StartLevel(8, level, 3);
+    game->Advance(6);
+    ASSERT_TRUE(board()->canTouch);
+    ASSERT_EQ(board()->currentValue, 5);
+
+    for (int column = 0; column < 4; ++column) Tap(TableCard(column));
+    ASSERT_EQ(board()->currentCombo, 4);
+    EXPECT_EQ(Records(), 4u);
+    Tap(TableCard(4));
+    EXPECT_EQ(board()->currentCombo, 5);
+    EXPECT_EQ(Records(), 0u);
+    EXPECT_FALSE(board()->UnDo());
+
+    // Two moves made at 5 and 6: the left joker (the streak stays 5) and a sixth card.
+    ASSERT_EQ(board()->bossCardList.size(), 1u);
+    Tap(board()->bossCardList.back().Get());
+    Tap(TableCard(5));
+    ASSERT_EQ(board()->currentCombo, 6);
+    ASSERT_EQ(Records(), 2u);
+    ASSERT_TRUE(board()->UnDo());
+    game->Advance(1.2);
+    EXPECT_EQ(board()->currentCombo, 5);
+    EXPECT_EQ(Records(), 1u);
+    ASSERT_TRUE(board()->UnDo());
+    game->Advance(1.2);
+    EXPECT_EQ(board()->bossCardList.size(), 1u);
+    EXPECT_EQ(board()->currentValue, 6);
 }
 
 TEST_F(UI_ComboTest, NothingShowsWhileFewerThanThreeLevelsAreOpen) {

@@ -52,7 +52,9 @@ TEST_F(UndoTest, AGoldPickTakenBackReturnsItsCellItsPointsAndTheCoveringOfTheCar
     for (int i = 0; i < 3; ++i) Pick(At(0, 0, i));
     ASSERT_EQ(board->currentBlueCard, 1);
     ASSERT_EQ(board->currentScore, 200 + 300 + 400);
-    Pick(gold);
+    Tap(gold);
+    EXPECT_EQ(Pose(), "smile3");  // the mascot smiles at a gold card
+    Settle();
     EXPECT_EQ(board->currentScore, 900 + 2000);
     EXPECT_EQ(board->currentTargetCard, 1);
     EXPECT_FALSE(under->isPressed);

@@ -294,6 +294,58 @@ TEST_F(BonusCardsTest, ACandyCardDrawnAsTheLastStockCardBringsThreeCardsAndEndsN
     EXPECT_EQ(board->bonusCardsRunning, 0);
 }
 
+// Drawn by a tap as the last stock card, with the left pile empty and no table card fitting it, a bonus
+// card still has cards to bring: the tap's own end-of-move check decides nothing, the card's does.
+TEST_F(BonusCardsTest, ABonusCardStillBringingCardsHoldsTheDecisionUntilItsOwnCheck) {
+    enum class Outcome { PlayOn, Win, Continue };
+    struct Case {
+        const char* what;
+        int bonus;
+        double decidedAt;  // seconds after the tap
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"a red card collects the three cards, the gold one among them", kRed, 2.3, Outcome::Win},
+        {"a blue card collects nothing", kBlue, 2.0, Outcome::Continue},
+        {"a candy card brings three stock cards", kCandy, 2.0, Outcome::PlayOn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // An Ace, a Three and a gold Six: none fits the Nine, Ten or Jack of the bonus cards.
+        Play(RowLevel(1, 3, {kNormal, kNormal, kGold}, {5, c.bonus}, {0, 2, 5}));
+        ASSERT_TRUE(board->bossCardList.empty());
+        Card* bonus = StockTop();
+        board->TouchCard(bonus);
+        ASSERT_EQ(Open(), bonus);
+        ASSERT_TRUE(board->handCardList.empty());
+        game->Frames(1);
+        EXPECT_NE(Pose(), "fear1");
+        EXPECT_FALSE(board->isGameOver);
+        game->Advance(c.decidedAt - 0.05);
+        EXPECT_NE(Pose(), "fear1");
+        EXPECT_FALSE(board->isGameOver);
+        game->Advance(0.1);
+        switch (c.outcome) {
+            case Outcome::Win:
+                EXPECT_TRUE(board->isGameOver);
+                EXPECT_EQ(Pose(), "smile4");
+                break;
+            case Outcome::Continue:
+                EXPECT_FALSE(board->isGameOver);
+                EXPECT_EQ(Pose(), "fear1");
+                break;
+            case Outcome::PlayOn:
+                EXPECT_FALSE(board->isGameOver);
+                EXPECT_NE(Pose(), "fear1");
+                EXPECT_FALSE(board->handCardList.empty());
+                break;
+        }
+        game->Advance(2);
+        board->ResetData();
+        mascot->DoIdle();
+    }
+}
+
 // ---- Leaf ----
 
 TEST_F(BonusCardsTest, ALeafPickBringsFiveFaceDownCardsOntoTheStockOneAfterAnother) {

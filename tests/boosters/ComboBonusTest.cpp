@@ -195,6 +195,7 @@ TEST_F(ComboBonusTest, FromThreeOpenLevelsTheBarWorksAlsoOnAnOlderLevel) {
 TEST_F(ComboBonusTest, EachPickLightsTheNextShownSlotInItsColourHalfASecondLater) {
     Start(0);  // need 5: slots 1 to 5 are shown
     const int gold = DataManager::GetGoldCount();
+    Sounds();
     TakeRun(4);
     EXPECT_EQ(bar->currentCombo, 4);
     game->Advance(0.3);
@@ -207,6 +208,7 @@ TEST_F(ComboBonusTest, EachPickLightsTheNextShownSlotInItsColourHalfASecondLater
     EXPECT_EQ(Slot(4), ComboBonus::kBlackShow);
     EXPECT_EQ(Slot(5), ComboBonus::kInit);
     EXPECT_FALSE(SlotShown(0));
+    EXPECT_FALSE(Played(Sounds(), "strike_complete")) << "only the need-th pick completes the bar";
     game->Advance(3);
     EXPECT_EQ(DataManager::GetGoldCount(), gold);
     EXPECT_EQ(ComboBonus::BonusIndex(), 0);
@@ -272,6 +274,12 @@ TEST_F(ComboBonusTest, AStockDrawRightAfterTheNeededPickDoesNotStopThePayout) {
 TEST_F(ComboBonusTest, PicksPastTheNeedCountForNothingTowardTheNextReward) {
     Start(3);  // need 4
     TakeRun(6);
+    // Sparks fly only for the picks up to the need.
+    int sparks = 0;
+    for (engine::Transform* child : bar->bonusAnimator->transform().children())
+        if (child->gameObject()->name().starts_with("AddEffect") && child->gameObject()->activeSelf())
+            ++sparks;
+    EXPECT_EQ(sparks, 4);
     game->Advance(0.6);
     // The fifth and sixth picks light nothing: the four shown slots hold the first four.
     EXPECT_EQ(Slot(2), ComboBonus::kRedShow);
@@ -280,6 +288,16 @@ TEST_F(ComboBonusTest, PicksPastTheNeedCountForNothingTowardTheNextReward) {
     EXPECT_EQ(ComboReports(), (std::vector<AndroidCall>{Report("combo_coins", 15)}));
     EXPECT_EQ(ComboBonus::BonusIndex(), 4);
     EXPECT_EQ(bar->currentCombo, 0);
+}
+
+// Cards taken outside the match rule, by the Hammer or a collection, count on the bar like picks.
+TEST_F(ComboBonusTest, ACollectedCardFeedsTheBar) {
+    Start(0);
+    TakeRun(2);
+    board->StartSequence(board->CollectCard(At(0, 0, 5), false));
+    EXPECT_EQ(bar->currentCombo, 3);
+    game->Advance(0.6);
+    EXPECT_EQ(Slot(3), ComboBonus::kBlackShow);  // the collected card is of suit 1
 }
 
 TEST_F(ComboBonusTest, UndoDoesNotTakeBackTheBarsCount) {
@@ -378,6 +396,7 @@ struct FitCase {
     int cardCount;
     int fixedCard;
     std::vector<int> fitted;  // the new cards' ranks in the order they are put on, -1 for any
+    int rotation = 0;         // the level's rank rotation when the reward is paid
 };
 
 TEST_F(ComboBonusTest, TheNewCardsFitTheirTargetsOrKeepARandomRank) {
@@ -391,12 +410,17 @@ TEST_F(ComboBonusTest, TheNewCardsFitTheirTargetsOrKeepARandomRank) {
          1,
          {-1, 11}},
         {"only fixedCard of them fit", {1, 1, 3}, {6, 8, 12}, 3, 1, {5, -1, -1}},
+        // The fitted rank is exact: the level's rotation is not added to it a second time.
+        {"under a rank rotation of 7", {1, 1, 3}, {6, 8, 12}, 3, 3, {5, 7, 11}, 7},
+        {"an Ace under a rank rotation of 9", {1, 3}, {0, 12}, 2, 2, {1, 11}, 9},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<int> stock = {5, 9};
         Play(RowLevel(1, static_cast<int>(c.cells.size()), c.cells, stock, c.table));
         const size_t before = board->handCardList.size();
+        // Dealt as designed, then the rotation a level dealt with more open levels would have.
+        GameManager::cardValueAdd = c.rotation;
         board->StartSequence(board->DoBonusCards(c.cardCount, c.fixedCard, {0, 5, 0}));
         game->Advance(3);
         ASSERT_EQ(board->handCardList.size(), before + static_cast<size_t>(c.cardCount));
@@ -407,6 +431,7 @@ TEST_F(ComboBonusTest, TheNewCardsFitTheirTargetsOrKeepARandomRank) {
             else
                 EXPECT_TRUE(rank >= 0 && rank <= 12) << i;
         }
+        GameManager::cardValueAdd = 0;
         board->ResetData();
     }
 }

@@ -242,5 +242,23 @@ TEST_F(GameManagerHammerTest, ACollectionTakesItsCardAtOnceWithItsBlockerAndNoRu
     EXPECT_NEAR(lock->transform().position().x, board->usedPos.x, 1e-3);
 }
 
+// A card taken outside the match rule still counts as a card in a row: the streak goal follows the
+// streak, the chains loosen with it, and a blue card counts for its goal.
+TEST_F(GameManagerHammerTest, ACollectedCardCountsForTheStreakGoalTheChainsAndTheBlueGoal) {
+    constexpr int kBlue = 69, kChain = 57;
+    LevelData level = RowLevel(1, 4, {kBlue, kChain, kNormal, kGold}, {5, 9}, {1, 4, 2, 12});
+    level.targetCombo = 6;
+    Play(level);
+    Card* blue = At(0, 0, 0);
+    Card* chain = At(0, 0, 1);
+    board->currentCombo = 3;
+    board->StartSequence(board->CollectCard(blue, false));
+    EXPECT_EQ(board->currentCombo, 4);
+    EXPECT_EQ(board->currentTargetCombo, 4);
+    EXPECT_EQ(chain->specialValue, 0);
+    EXPECT_FALSE(chain->isChain);
+    EXPECT_EQ(board->currentBlueCard, 1);
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -1,5 +1,5 @@
 // The timed quest's card counts from the board: ordinary picks, their undo and the Hammer, for every
-// kind of quest.
+// kind of quest, and the picks of cards with a blocker, which count nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -58,6 +58,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{TaskType::CardHeart, 0, 0, 0}, CountCase{TaskType::CardDiamond, 0, 0, 0},
                       CountCase{TaskType::PlayCount, 0, 0, 0}, CountCase{TaskType::WinCount, 0, 0, 0},
                       CountCase{TaskType::SeedCount, 0, 0, 0}));
+
+class TimedQuestBlockerCardTest : public RulesFixture {};
+
+// A card whose blocker acts on its pick is not counted, and so its undo takes nothing back.
+TEST_F(TimedQuestBlockerCardTest, APickOfACardWithABlockerIsNotCountedForTheQuest) {
+    constexpr int kKey = 11, kMoss = 41, kGold = 3;
+    DataManager::SetTaskType(TaskType::CardJ);
+    // A Jack with a key, a Jack with moss and a plain Jack; the stock opens with Queens.
+    ASSERT_NO_FATAL_FAILURE(
+        Play(RowLevel(1, 4, {kKey, kMoss, kNormal, kGold}, {11, 11, 9}, {10, 10, 10, 5})));
+    Pick(At(0, 0, 0));
+    ASSERT_TRUE(At(0, 0, 0)->isUsed);
+    EXPECT_EQ(DataManager::GetTaskCount(), 0);
+    ASSERT_TRUE(board->UnDo());
+    Settle();
+    EXPECT_EQ(DataManager::GetTaskCount(), 0);
+    Pick(At(0, 0, 1));
+    ASSERT_TRUE(At(0, 0, 1)->isUsed);
+    EXPECT_EQ(DataManager::GetTaskCount(), 0);
+    Draw();  // a Queen again
+    Pick(At(0, 0, 2));
+    EXPECT_EQ(DataManager::GetTaskCount(), 1);
+}
 
 }  // namespace
 }  // namespace boardtest

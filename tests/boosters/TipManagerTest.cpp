@@ -227,6 +227,21 @@ TEST_F(TipManagerTest, UndoTipHoldsTheBoardUntilTheUndoButtonIsPressed) {
     EXPECT_FALSE(tips()->objUndo->activeSelf());
 }
 
+// The level's first draw is the board's own: before it only a joker fits, and a joker on the table must
+// not make it open the undo tip as a needless draw would.
+TEST_F(TipManagerTest, TheFirstDrawOfALevelShowsNoUndoTipEvenWithAJokerOnTheTable) {
+    boardtest::TinyLevel level = RowLevel(false);
+    level.Set("map", "5,0,1,0,1,0,1,0,0,0,\n\n 0,0,0,0,0,0,0,0,3,0")
+        .Set("fixedCard", "4,9,9,9,9|1000,7,3,8,11");
+    WriteLevel(5, level);
+    Boot(5);
+    ASSERT_FALSE(UI_UnDoButton::HasShowTip());
+    Enter(5);
+    ASSERT_EQ(Table(0)->cardType, CardType::Joker);
+    EXPECT_FALSE(tips()->objUndo->activeSelf());
+    EXPECT_TRUE(board->canTouch);
+}
+
 // Leaving a level while a tip is up must not carry it, or its locks, into the next level.
 TEST_F(TipManagerTest, LeavingALevelWithATipUpStartsTheNextOneClear) {
     enum class Tip { StreakBar, BlueCards, HammerLights, UndoPointer };

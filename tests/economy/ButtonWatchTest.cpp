@@ -46,6 +46,17 @@ TEST_F(ButtonWatchTest, TheCaptionFollowsTheVideoStatusWhileShown) {
     EXPECT_FALSE(w->animator->enabled());
 }
 
+// A layout adds the component to a shown button and only then hands it its caption, and a panel's
+// first opening does not enable it again: the caption still shows the status from the first frame.
+TEST_F(ButtonWatchTest, AButtonGivenItsCaptionAfterItWasEnabledShowsTheStatusFromItsFirstFrame) {
+    engine::GameObject* o = LayoutKit::Node(scene(), canvas, "Late", {190, 84});
+    auto* label = LayoutKit::Label(scene(), o, "Label", "", 30, {190, 84});
+    auto* w = o->AddComponent<ButtonWatch>();
+    w->textContent = label;
+    harness.Frames(1);
+    EXPECT_EQ(label->text(), Loading());
+}
+
 TEST_F(ButtonWatchTest, AHiddenButtonChangesNothingAndIsRedrawnWhenShownAgain) {
     ButtonWatch* shown = Build("Shown");
     ButtonWatch* hidden = Build("Hidden");

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextVertex.h"
@@ -342,6 +343,32 @@ TEST_F(RenderSdlRendererTest, AVertexModifierMovesTheGlyphsItIsGiven) {
     litColumns(movedFirst, movedLast);
     EXPECT_NEAR(movedFirst, first + 60, 3);
     EXPECT_NEAR(movedLast, last + 60, 3);
+}
+
+// A picture under a mask shows only the part inside the mask's rectangle, in its own colours, and
+// one wholly outside shows nothing.
+TEST_F(RenderSdlRendererTest, AMaskCutsThePicturesUnderItToItsRectangle) {
+    GameObject* canvas = CanvasRoot("Default", 0);
+    // A 100 x 200 window (2 x 4 world units) in the middle of the view.
+    GameObject* window = scene.CreateObject("Window", canvas);
+    auto* wrt = window->AddComponent<RectTransform>();
+    wrt->SetSizeDelta({100, 200});
+    window->AddComponent<RectMask2D>();
+    auto picture = [&](const char* name, Vector2 pos, Vector2 size) {
+        GameObject* go = scene.CreateObject(name, window);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchoredPosition(pos);
+        rt->SetSizeDelta(size);
+        go->AddComponent<Image>()->SetSprite("halves_ff0000_00ff00");
+    };
+    picture("Across", {0, 0}, {300, 100});    // red left half, green right half, 6 units wide
+    picture("Outside", {0, 150}, {100, 100});  // wholly above the window
+    Draw();
+    EXPECT_TRUE(Near(At({-0.5f, 0}), {255, 0, 0, 255}, 40));
+    EXPECT_TRUE(Near(At({0.5f, 0}), {0, 255, 0, 255}, 40));
+    EXPECT_TRUE(Near(At({-2, 0}), kBackground, 30)) << "the picture's left part is cut off";
+    EXPECT_TRUE(Near(At({2, 0}), kBackground, 30)) << "the picture's right part is cut off";
+    EXPECT_TRUE(Near(At({0, 3}), kBackground, 30)) << "the picture outside is not drawn";
 }
 
 TEST_F(RenderSdlRendererTest, UnknownSpritesDrawAsTheirPlaceholderColour) {

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -183,6 +185,48 @@ TEST_F(UiEventsTest, DragOverAScrollViewScrollsAndCancelsTheClick) {
     EXPECT_TRUE(clicks.empty());
     Tap({0, 2});
     EXPECT_EQ(clicks["level"], 1);
+}
+
+// A list in a masked window 200 high, its rows 100 apart: a row scrolled out of the window is neither
+// drawn nor tapped, a row half out is drawn cut to the window, and the wheel scrolls the list.
+TEST_F(UiEventsTest, AMaskedListShowsAndTakesTapsOnlyInsideItsWindow) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* window = Box("window", canvas, {0, 0}, {300, 200});
+    window->AddComponent<RectMask2D>();
+    auto* scroll = window->AddComponent<ScrollView>();
+    scroll->SetHorizontal(false);
+    auto* content = scene.CreateObject("content", window)->AddComponent<RectTransform>();
+    content->SetAnchorMin({0.5f, 1});
+    content->SetAnchorMax({0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({300, 500});
+    scroll->SetContent(content);
+    for (int i = 0; i < 5; ++i)
+        // Row i's centre 50 + 100 i below the list's top, placed from the list's centre.
+        MakeButton("row" + std::to_string(i), content->gameObject(), {0, 200.0f - 100.0f * i}, {300, 90});
+
+    auto drawn = [this](const std::string& name) -> const DrawEntry* {
+        static std::vector<DrawEntry> entries;
+        entries = DrawOrder::Collect(scene);
+        for (const DrawEntry& e : entries)
+            if (e.component->gameObject()->name() == name) return &e;
+        return nullptr;
+    };
+    // Rows 0 and 1 fill the window; row 2 lies below it.
+    ASSERT_NE(drawn("row0"), nullptr);
+    EXPECT_TRUE(drawn("row0")->clipped);
+    EXPECT_EQ(drawn("row2"), nullptr);
+    Tap({0, -1.5f});  // where row 2 would be, under the window
+    EXPECT_TRUE(clicks.empty());
+
+    // Half a notch's worth down: row 2 comes half into the window and takes a tap there, cut at the edge.
+    events.Wheel({0, 0}, {0, -0.5f});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, UiEvents::WheelStep() * 0.5f);
+    ASSERT_NE(drawn("row2"), nullptr);
+    Tap({0, -0.9f});
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"row2", 1}}));
+    Tap({0, -1.1f});  // row 2's part outside the window
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"row2", 1}}));
 }
 
 }  // namespace

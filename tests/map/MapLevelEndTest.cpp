@@ -6,6 +6,7 @@
 #include "economy/LivesModel.h"
 #include "foundation/PanelManager.h"
 #include "foundation/SceneManager.h"
+#include "foundation/TaskType.h"
 #include "map/PanelFail.h"
 #include "map/PanelPass.h"
 #include "map/PanelRetry.h"
@@ -104,6 +105,25 @@ TEST_F(MapLevelEndTest, AWinOfALowerLevelOpensNothing) {
     EXPECT_FALSE(UIMap::isUnlockLevel);
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 12);
     EXPECT_EQ(game->store().GetInt("Stage8Star"), 3);
+}
+
+// The map's level-won panel counts a win for a quest of wins, once, and nothing for other quests.
+TEST_F(MapLevelEndTest, TheWonPanelCountsAWinForAWinQuestOnly) {
+    for (TaskType type : {TaskType::WinCount, TaskType::PlayCount, TaskType::CardK}) {
+        SCOPED_TRACE(TaskTypeName(type));
+        TearDown();
+        SetUp();
+        // A quest already set up, so the level screen's quest widget starts none of its own.
+        game->store().SetInt("FirstLevelTask", 1);
+        DataManager::SetTaskType(type);
+        StartFromMap(8, 12);
+        ASSERT_EQ(DataManager::GetTaskCount(), 0);
+        board->currentStarCount = 1;
+        board->StartSequence(board->Pass());
+        game->Advance(6);
+        ASSERT_EQ(TopStackPanel(), PanelPass::kLayoutName);
+        EXPECT_EQ(DataManager::GetTaskCount(), type == TaskType::WinCount ? 1 : 0);
+    }
 }
 
 // A loss from the map takes one life as the panel opens (saved at once, never twice); Retry goes back

@@ -258,6 +258,31 @@ TEST(LevelTaskTemplatesTest, EveryTemplateOfBothGridsHoldsTheNumberOnce) {
     EXPECT_EQ(LevelTask::Fill("Win {0} games", 12), "Win 12 games");
 }
 
+// Every kind of quest, stored by its member name, shows its own English task text with the quest's count.
+TEST_F(LevelTaskTest, EveryKindOfQuestShowsItsOwnTaskText) {
+    struct Case {
+        const char* stored;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"CardJ", "Clear 2 Jack cards"},      {"CardQ", "Clear 2 Queen cards"},
+        {"CardK", "Clear 2 King cards"},      {"CardA", "Clear 2 Ace cards"},
+        {"CardSpade", "Clear 2 Spade cards"}, {"CardHeart", "Clear 2 Heart cards"},
+        {"CardClub", "Clear 2 Club cards"},   {"CardDiamond", "Clear 2 Diamond cards"},
+        {"PlayCount", "Play 2 games"},        {"WinCount", "Win 2 games"},
+        {"SeedCount", "Win 2 seeds"},
+    };
+    SetQuest(1, 0);  // a target of 2
+    LevelTask* task = Build();
+    for (const Case& c : cases) {
+        store().SetString("LevelTaskType", c.stored);
+        task->gameObject()->SetActive(false);
+        task->gameObject()->SetActive(true);
+        EXPECT_EQ(task->taskTextGo->text(), c.text) << c.stored;
+        EXPECT_EQ(task->countTextGo->text(), "0/2") << c.stored;
+    }
+}
+
 TEST_F(LevelTaskTest, ChangingTheLanguageRewritesTheTextsAtOnce) {
     SetQuest(2, 1);
     LevelTask* task = Build();
