@@ -40,6 +40,7 @@
 #include "foundation/UIPanelType.h"
 #include "foundation/SceneManager.h"
 #include "foundation/SceneMngr.h"
+#include "localization/LanguageNew.h"
 #include "localization/MultiLanguage.h"
 #include "map/MapBottomItems.h"
 #include "map/UIMap.h"
@@ -165,6 +166,9 @@ void App::ChooseLanguage() {
     if (!store_->SetString(MultiLanguage::kLanguageKey, options_.language))
         engine::Log::Warning("App", "could not save the language " + options_.language);
     MultiLanguage::languageChangeAction.Raise();
+    // The picker's confirmation also tells the labels that follow the second event (the level chest's
+    // "Level N" among them); without it they keep the language they were built in.
+    if (LanguageNew::languageChangeAction.Count() > 0) LanguageNew::languageChangeAction.Raise();
 }
 
 void App::InstallAndroidSide() {

@@ -7,7 +7,9 @@
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "foundation/PanelManager.h"
 #include "foundation/SceneMngr.h"
+#include "foundation/StartGamePanel.h"
 
 namespace {
 
@@ -127,17 +129,18 @@ void TalkAni::Start() {
     if (store.GetInt(kIsTalkKey) != 0) return;
     // Written before anything shows, so a game closed during the dialogue starts without it next time.
     store.SetInt(kIsTalkKey, 1);
+    showing_ = true;
+    // The dialogue stands in for the title overlay: its end starts the first level, so the title's Play
+    // under the backdrop could never be tapped in this run, and its falling cards and pulsing would
+    // only be redrawn, dimmed, every frame.
+    if (StartGamePanel* title = StartGamePanel::instance) title->HideForRun();
     PlayTalkAni();
 }
 
 void TalkAni::PlayTalkAni() {
     isAniEnd = false;
     if (index >= 2) {
-        gameObject()->SetActive(false);
-        if (SceneMngr* switcher = SceneMngr::Instance())
-            switcher->GotoSceneGame();
-        else
-            engine::Log::Warning(kTag, "no scene switcher; the first level cannot start");
+        Finish();
         return;
     }
     const int k = index;
@@ -182,6 +185,18 @@ void TalkAni::TypeLine(int k) {
                 });
 }
 
+void TalkAni::Finish() {
+    showing_ = false;
+    index = 2;
+    // A slide or typing still running must not call its next step after the end.
+    tween.Kill();
+    gameObject()->SetActive(false);
+    if (SceneMngr* switcher = SceneMngr::Instance())
+        switcher->GotoSceneGame();
+    else
+        engine::Log::Warning(kTag, "no scene switcher; the first level cannot start");
+}
+
 void TalkAni::OnTypingEnd() {
     isAniEnd = true;
     ++index;
@@ -190,6 +205,12 @@ void TalkAni::OnTypingEnd() {
 }
 
 void TalkAni::Update() {
+    // The back key belongs to the dialogue while it shows: it closes the dialogue the way its last tap
+    // does, and no panel opens behind the backdrop.
+    if (showing_ && PanelManager::TakeBackKey()) {
+        Finish();
+        return;
+    }
     if (!loop().input().GetMouseButtonDown(0)) return;
     if (isAniEnd) {
         PlayTalkAni();

@@ -67,9 +67,17 @@ public:
     void PlayTalkAni();
 
     void Start() override;
+    // Reads the tap that moves the dialogue on, and the back key, which skips it to its end.
     void Update() override;
+
+    // From the first step until the dialogue hides itself.
+    bool IsShowing() const { return showing_; }
 
 private:
     void TypeLine(int k);
     void OnTypingEnd();
+    // Hides the dialogue and starts the first level.
+    void Finish();
+
+    bool showing_ = false;
 };

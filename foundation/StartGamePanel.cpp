@@ -30,6 +30,7 @@
 #include "localization/MultiLanguage.h"
 
 void StartGamePanel::Awake() {
+    instance = this;
     if (panel) panel->SetActive(true);
     for (float y : {300.0f, 100.0f, -100.0f, -300.0f}) {
         posY = y;

@@ -32,6 +32,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> cardPool;
     engine::Ref<engine::GameObject> panel;
 
+    // The overlay of this run, set when it is created.
+    static inline engine::Ref<StartGamePanel> instance;
+
     // Handler of the overlay's Play button.
     void ButtonPlay();
     // One batch of three falling cards.
@@ -39,12 +42,14 @@ public:
     // A spare card from the pool, activated, or a new one from the template.
     engine::GameObject* GetCard();
 
+    // Stops the batches and hides the overlay for the rest of the run. Any road to a level calls it,
+    // and the first start's intro dialogue, which stands in for the overlay and ends in a level.
+    void HideForRun();
+
     // Shows the body, fills the screen with four batches and starts the repeated batches.
     void Awake() override;
 
 private:
-    // Stops the batches and hides the overlay for the rest of the run.
-    void HideForRun();
     void StartFall(engine::GameObject& card);
     static void GoToLevel();
 };

@@ -13,6 +13,7 @@
 #include "engine/util/DeviceInfo.h"
 #include "composition/GameScene.h"
 #include "foundation/LevelDataManager.h"
+#include "foundation/PanelManager.h"
 #include "foundation/SceneMngr.h"
 #include "tests/map/LevelEndFixture.h"
 #include "tests/support/GameHarness.h"
@@ -265,17 +266,27 @@ protected:
         game->Frames(1);
     }
 
+    // The cards falling behind the title overlay's body.
+    size_t FallingCards() const {
+        engine::GameObject* mask = game->scene().Find("/Level/LevelCanvas/StartGamePanel/CardMask", true);
+        return mask ? mask->transform().children().size() : 0;
+    }
+    std::string TopStackPanel() const {
+        PanelBase* top = PanelManager::instance ? PanelManager::instance->TopPanel() : nullptr;
+        return top ? top->gameObject()->name() : "";
+    }
+
     engine::GameObject* dialogue = nullptr;
 };
 
 TEST_F(TalkAniSceneTest, TheLevelScreenIgnoresTapsUntilTheLastTapStartsTheFirstLevel) {
     Boot();
-    const std::string play = "/Level/LevelCanvas/StartGamePanel/Panel/PlayButton";
+    const std::string play = "/Level/LevelCanvas/Menu/PlayButton";
     game->Advance(1.5);
-    // The backdrop takes the tap: the title overlay's Play does nothing, the line shows whole.
+    // The backdrop takes the tap: the level screen's Play does nothing, the line shows whole.
     ASSERT_TRUE(game->PressButton(play));
     game->Advance(1);
-    EXPECT_TRUE(IsShown("/Level/LevelCanvas/StartGamePanel"));
+    EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Level);
     auto* talk = dialogue->GetComponent<TalkAni>();
     EXPECT_EQ(talk->index, 1);
 
@@ -291,9 +302,56 @@ TEST_F(TalkAniSceneTest, TheLevelScreenIgnoresTapsUntilTheLastTapStartsTheFirstL
     EXPECT_FALSE(GameManager::instance->tableCardList.empty());
 }
 
+// The back key closes the dialogue at whatever step it is, as its last tap would, and opens no panel
+// behind its backdrop; once it is gone the key is the board's again.
+class TalkAniBackKeyTest : public TalkAniSceneTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TalkAniBackKeyTest, TheBackKeyClosesTheDialogueAndStartsTheFirstLevel) {
+    Boot();
+    game->Advance(GetParam());
+    ASSERT_TRUE(dialogue->activeSelf());
+    game->PressBack();
+    EXPECT_FALSE(dialogue->activeSelf());
+    EXPECT_EQ(TopStackPanel(), "") << "a panel opened behind the dialogue";
+    game->Advance(3);
+    EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 1);
+    EXPECT_EQ(TopStackPanel(), "") << "the level was started twice or a panel opened";
+    game->Advance(5);
+    game->PressBack();
+    EXPECT_EQ(TopStackPanel(), "UISetting");
+}
+
+// In the first slide, in the first line's typing, in the second slide, waiting for the last tap.
+INSTANTIATE_TEST_SUITE_P(Steps, TalkAniBackKeyTest, ::testing::Values(0.3, 1.5, 3.0, 6.0));
+
+// The dialogue stands in for the title overlay, whose Play could not be reached under the backdrop:
+// the overlay is put away at once and stays away after the first level.
+TEST_F(TalkAniSceneTest, TheDialogueStandsInForTheTitleOverlay) {
+    Boot();
+    EXPECT_FALSE(IsShown("/Level/LevelCanvas/StartGamePanel"));
+    game->Advance(4);
+    EXPECT_FALSE(IsShown("/Level/LevelCanvas/StartGamePanel"));
+    game->Advance(3);
+    game->TapScreen({10, 10});
+    game->Advance(3);
+    ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+    SceneMngr::Instance()->GotoSceneLevel();
+    game->Advance(2);
+    ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Level);
+    EXPECT_FALSE(IsShown("/Level/LevelCanvas/StartGamePanel"));
+}
+
 TEST_F(TalkAniSceneTest, ASecondStartShowsNoDialogueAndLeavesTheTitleOverlayWorking) {
     Boot(true);
     game->Advance(1);
+    EXPECT_GT(FallingCards(), 0u);
+    // The back key is the level screen's again: its settings panel, and the key closes it.
+    game->PressBack();
+    EXPECT_EQ(TopStackPanel(), "UISetting");
+    game->PressBack();
+    game->Advance(1);
+    EXPECT_EQ(TopStackPanel(), "");
     EXPECT_FALSE(IsShown("/Level/LevelCanvas/TalkAni/Mask"));
     ASSERT_TRUE(game->PressButton("/Level/LevelCanvas/StartGamePanel/Panel/PlayButton"));
     game->Advance(1);
