@@ -8,8 +8,8 @@
 #    rest; a later run is a data folder the game has run in once before;
 #  - CPU per presented frame on the board of --level 60 from the game's own per-second --frame-stats
 #    lines: seconds 2 to 6 after start (the board sliding in, the deal, the level's tip) and seconds 3
-#    to 5 (the cards flying to their places), drawn normally and with --plain-drawing (every item
-#    drawn each frame, as before the renderer drew only what changed): their ratios;
+#    to 5 (the cards flying to their places), drawn normally, with --plain-drawing (every item drawn
+#    each frame) and as before the frame work (every item, with SDL's OpenGL shaders): the ratios;
 #  - the time to the first presented frame (the game's --frame-stats log line, counted from the
 #    process's start), median of RUNS starts; peak memory (VmHWM) of each run;
 #  - if aisleriot's `sol` is installed, its first painted frame in a paired run on the same display,
@@ -118,18 +118,25 @@ rest "board of --level 60" --level 60
 rest "board of --level 200" --level 200
 rest "title, --plain-drawing" --plain-drawing
 
-echo "== CPU per presented frame (ms, all threads) on the board of --level 60, $RUNS pairs"
-: >"$WORK/deal-new"; : >"$WORK/deal-plain"
+echo "== CPU per presented frame (ms, all threads) on the board of --level 60, $RUNS runs of each"
+# "Before" is the drawing of the game before this frame work: SDL's OpenGL shaders and every item
+# drawn each frame; the environment variable outranks the game's own hint for the fixed pipeline.
+: >"$WORK/deal-new"; : >"$WORK/deal-plain"; : >"$WORK/deal-before"
 for i in $(seq "$RUNS"); do
     deal >>"$WORK/deal-new"
     deal --plain-drawing >>"$WORK/deal-plain"
+    SDL_RENDER_OPENGL_SHADERS=1 deal --plain-drawing >>"$WORK/deal-before"
 done
 for col in 1 2; do
     [ $col = 1 ] && what="seconds 2-6 (slide-in, deal, tip)" || what="seconds 3-5 (cards flying)"
     NEW=$(cut -d' ' -f$col "$WORK/deal-new" | median); PLAIN=$(cut -d' ' -f$col "$WORK/deal-plain" | median)
-    echo "$what: drawing what changed $(cut -d' ' -f$col "$WORK/deal-new" | tr '\n' ' ')-> median $NEW;" \
-        "drawing everything $(cut -d' ' -f$col "$WORK/deal-plain" | tr '\n' ' ')-> median $PLAIN"
-    awk -v a="$NEW" -v b="$PLAIN" 'BEGIN {printf "  ratio %.2f (goal at most 0.5)\n", a / b}'
+    BEFORE=$(cut -d' ' -f$col "$WORK/deal-before" | median)
+    echo "$what:"
+    echo "  drawing what changed $(cut -d' ' -f$col "$WORK/deal-new" | tr '\n' ' ')-> median $NEW"
+    echo "  drawing everything $(cut -d' ' -f$col "$WORK/deal-plain" | tr '\n' ' ')-> median $PLAIN"
+    echo "  before (shaders, everything) $(cut -d' ' -f$col "$WORK/deal-before" | tr '\n' ' ')-> median $BEFORE"
+    awk -v a="$NEW" -v b="$BEFORE" -v c="$PLAIN" \
+        'BEGIN {printf "  ratio to before %.2f (goal at most 0.5); what changed / everything %.2f\n", a / b, a / c}'
 done
 
 echo "== first presented frame (the game's log), $RUNS starts"
