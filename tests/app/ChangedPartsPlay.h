@@ -7,26 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "app/SdlInput.h"
-#include "board/CardArt.h"
-#include "engine/camera/Camera.h"
-#include "engine/camera/Screen.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/RectTransform.h"
-#include "tests/composition/GameSceneFixture.h"
+#include "tests/app/WindowGameFixture.h"
 
-class ChangedPartsPlay : public foundationtest::GameSceneFixture {
+class ChangedPartsPlay : public WindowGameFixture {
 protected:
-    static constexpr int kWidth = 720;
-    static constexpr int kHeight = 1280;
-    static constexpr const char* kPlayButton = "/Level/LevelCanvas/StartGamePanel/Panel/PlayButton";
 
     // Boots the game; the outputs are the test's.
     void Start(SDL_Renderer* partialOutput, SDL_Renderer* wholeOutput) {
-        CardArt::Register();
-        sdl = std::make_unique<SdlInput>(game->loop(), nullptr, nullptr);
-        sdl->SetSizes(kWidth, kHeight, kWidth, kHeight);
-        Boot();
+        BootWindow();
         partial = std::make_unique<engine::SdlRenderer>(partialOutput);
         partial->SetOutputKeepsPixels(true);
         whole = std::make_unique<engine::SdlRenderer>(wholeOutput);
@@ -35,9 +24,7 @@ protected:
     void TearDown() override {
         partial.reset();
         whole.reset();
-        sdl.reset();
-        GameSceneFixture::TearDown();
-        engine::Screen::SetSize(engine::Screen::ReferenceWidth, engine::Screen::ReferenceHeight);
+        WindowGameFixture::TearDown();
     }
 
     // The pixels where the two outputs differ, and the first of them.
@@ -75,36 +62,6 @@ protected:
         PlayAndCompare(1.0, "the settings panel closing");
     }
 
-    void Click(SDL_Point at) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        sdl->Handle(e);
-        game->Frames(1);
-        e.type = SDL_MOUSEBUTTONUP;
-        sdl->Handle(e);
-    }
-    void Key(SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
-        sdl->Handle(e);
-        game->Frames(1);
-        e.type = SDL_KEYUP;
-        sdl->Handle(e);
-    }
-    SDL_Point WindowPointOf(const std::string& path) {
-        engine::GameObject* go = Find(path);
-        EXPECT_NE(go, nullptr) << path;
-        if (!go) return {-1, -1};
-        auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        return {static_cast<int>(screen.x), kHeight - static_cast<int>(screen.y)};
-    }
-
-    std::unique_ptr<SdlInput> sdl;
     std::unique_ptr<engine::SdlRenderer> partial;
     std::unique_ptr<engine::SdlRenderer> whole;
     int partialFrames = 0;  // frames that drew only changed parts

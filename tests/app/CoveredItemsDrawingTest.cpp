@@ -6,31 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/SdlInput.h"
-#include "board/CardArt.h"
 #include "engine/camera/Camera.h"
-#include "engine/camera/Screen.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/OpaqueCover.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderTarget.h"
-#include "engine/ui/RectTransform.h"
-#include "tests/composition/GameSceneFixture.h"
+#include "tests/app/WindowGameFixture.h"
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-constexpr const char* kPlayButton = "/Level/LevelCanvas/StartGamePanel/Panel/PlayButton";
-
-class CoveredItemsDrawingTest : public foundationtest::GameSceneFixture {
+class CoveredItemsDrawingTest : public WindowGameFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        CardArt::Register();
-        sdl = std::make_unique<SdlInput>(game->loop(), nullptr, nullptr);
-        sdl->SetSizes(kWidth, kHeight, kWidth, kHeight);
-        Boot();
+        BootWindow();
         ASSERT_TRUE(shownTarget.ok() && wholeTarget.ok());
         shown = std::make_unique<engine::SdlRenderer>(shownTarget.renderer());
         shown->SetOutputKeepsPixels(true);
@@ -40,9 +29,7 @@ protected:
     void TearDown() override {
         shown.reset();
         whole.reset();
-        sdl.reset();
-        GameSceneFixture::TearDown();
-        engine::Screen::SetSize(engine::Screen::ReferenceWidth, engine::Screen::ReferenceHeight);
+        WindowGameFixture::TearDown();
     }
 
     // Steps the game for `seconds`, drawing both ways every other frame; each drawing must match.
@@ -65,7 +52,6 @@ protected:
         }
     }
 
-    std::unique_ptr<SdlInput> sdl;
     engine::SoftwareRenderTarget shownTarget{kWidth, kHeight};
     engine::SoftwareRenderTarget wholeTarget{kWidth, kHeight};
     std::unique_ptr<engine::SdlRenderer> shown;
@@ -76,19 +62,9 @@ protected:
 TEST_F(CoveredItemsDrawingTest, TheTitleWithoutTheLevelScreenUnderItLooksTheSameThroughPlaysFade) {
     PlayAndCompare(1.0, "the title");
     EXPECT_GT(coveredFrames, 0) << "the title's backdrop should hide the level screen";
-    engine::GameObject* play = Find(kPlayButton);
-    ASSERT_NE(play, nullptr);
-    auto corners = play->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(at.x);
-    e.button.y = kHeight - static_cast<int>(at.y);
-    sdl->Handle(e);
-    game->Frames(1);
-    e.type = SDL_MOUSEBUTTONUP;
-    sdl->Handle(e);
+    const SDL_Point play = WindowPointOf(kPlayButton);
+    ASSERT_GE(play.y, 0);
+    Click(play);
     const int coveredBeforeFade = coveredFrames;
     PlayAndCompare(0.6, "the backdrop fading away over the level screen");
     EXPECT_EQ(coveredFrames, coveredBeforeFade) << "the fading backdrop should no longer hide anything";

@@ -5,68 +5,20 @@
 #include <set>
 #include <string>
 
-#include "app/SdlInput.h"
-#include "board/CardArt.h"
-#include "engine/camera/Camera.h"
-#include "engine/camera/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderTarget.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/PanelManager.h"
-#include "tests/composition/GameSceneFixture.h"
+#include "tests/app/WindowGameFixture.h"
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-constexpr const char* kPlayButton = "/Level/LevelCanvas/StartGamePanel/Panel/PlayButton";
-
-class GameBootTest : public foundationtest::GameSceneFixture {
+class GameBootTest : public WindowGameFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        CardArt::Register();
-        sdl = std::make_unique<SdlInput>(game->loop(), nullptr, nullptr);
-        sdl->SetSizes(kWidth, kHeight, kWidth, kHeight);
-        Boot();
-    }
-    void TearDown() override {
-        sdl.reset();
-        GameSceneFixture::TearDown();
-        engine::Screen::SetSize(engine::Screen::ReferenceWidth, engine::Screen::ReferenceHeight);
+        BootWindow();
     }
 
-    // The window point (y down) over the centre of a UI object.
-    SDL_Point WindowPointOf(const std::string& path) {
-        engine::GameObject* go = Find(path);
-        EXPECT_NE(go, nullptr) << path;
-        if (!go) return {-1, -1};
-        auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        return {static_cast<int>(screen.x), kHeight - static_cast<int>(screen.y)};
-    }
-    void Click(SDL_Point at) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        sdl->Handle(e);
-        game->Frames(1);
-        e.type = SDL_MOUSEBUTTONUP;
-        sdl->Handle(e);
-        game->Frames(1);
-    }
-    void Key(SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
-        sdl->Handle(e);
-        game->Frames(1);
-        e.type = SDL_KEYUP;
-        sdl->Handle(e);
-        game->Frames(1);
-    }
     // Distinct colours over a coarse grid of the drawn frame.
     int ColoursDrawn(engine::SoftwareRenderTarget& target) {
         engine::SdlRenderer renderer(target.renderer());
@@ -79,8 +31,6 @@ protected:
             }
         return static_cast<int>(colours.size());
     }
-
-    std::unique_ptr<SdlInput> sdl;
 };
 
 TEST_F(GameBootTest, TheTitleDrawsAndPlaySwitchesToTheBoardAfterTheFade) {
