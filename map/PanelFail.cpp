@@ -50,7 +50,7 @@ void PanelFail::GetData() {
 }
 
 void PanelFail::OnEnter() {
-    leaving_ = false;
+    ArmLeave();
     const int L = LevelDataManager::Instance().CurrentLevel();
     engine::KeyValueStore& store = Store();
     store.SetInt(PanelLevel::kUfoKey, 0);
@@ -168,28 +168,9 @@ void PanelFail::ShowPoints() {
     SetShown(pointGo.Get(), true);
 }
 
-void PanelFail::Leave() {
-    if (leaving_) return;
-    leaving_ = true;
-    StopAllSequences();
+void PanelFail::StopForLeave() {
+    MapLevelEndPanel::StopForLeave();
     CancelInvoke("ShowBackToMapButton");
-    gameObject()->SetActive(false);
-    if (SceneMngr* scenes = SceneMngr::Instance()) scenes->GotoSceneLevel();
-}
-
-void PanelFail::Exit() {
-    Play(SoundName::button_taped);
-    quietExit_ = true;
-    if (PanelManager* panels = PanelManager::instance; panels && panels->IsOpen(this))
-        panels->ExitPanel();
-    else
-        Leave();
-    quietExit_ = false;
-}
-
-void PanelFail::OnExit() {
-    if (!quietExit_) Play(SoundName::button_taped);
-    Leave();
 }
 
 void PanelFail::Retry() {

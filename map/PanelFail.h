@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/PanelBase.h"
+#include "map/MapLevelEndPanel.h"
 
-class PanelFail : public PanelBase {
+class PanelFail : public MapLevelEndPanel {
 public:
     static constexpr const char* kLayoutName = "PanelFail";
     static constexpr int kGoalSlots = 6;
@@ -38,20 +38,16 @@ public:
 
     void GetData() override;
     void OnEnter() override;
-    void OnExit() override;
     void ShowTarget();
     engine::Sequence ShowSeed();
     void ShowBackToMapButton();
 
     void ButtonOK();
     void ButtonVideo();
-    void Exit();
     void Retry();
     // The watched fail video: the points view replaces the retry view.
     void ShowPoints();
 
-private:
-    void Leave();
-    bool leaving_ = false;
-    bool quietExit_ = false;
+protected:
+    void StopForLeave() override;
 };

@@ -62,7 +62,7 @@ std::string PiggyKey(int level, int starIndex) {
 }  // namespace
 
 void PanelPass::OnEnter() {
-    leaving_ = false;
+    ArmLeave();
     LevelDataManager& levels = LevelDataManager::Instance();
     level_ = levels.CurrentLevel();
     const int L = level_;
@@ -239,30 +239,6 @@ void PanelPass::UFO2Button() {
 void PanelPass::OK() {
     Play(SoundName::button_taped);
     ButtonOKEnable(false);
-}
-
-void PanelPass::Leave() {
-    if (leaving_) return;
-    leaving_ = true;
-    StopAllSequences();
-    gameObject()->SetActive(false);
-    if (SceneMngr* scenes = SceneMngr::Instance()) scenes->GotoSceneLevel();
-}
-
-void PanelPass::Exit() {
-    Play(SoundName::button_taped);
-    quietExit_ = true;
-    if (PanelManager* panels = PanelManager::instance; panels && panels->IsOpen(this))
-        panels->ExitPanel();
-    else
-        Leave();
-    quietExit_ = false;
-}
-
-void PanelPass::OnExit() {
-    // Also the back key: hidden at once and back to the map.
-    if (!quietExit_) Play(SoundName::button_taped);
-    Leave();
 }
 
 void PanelPass::Next() {

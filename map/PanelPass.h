@@ -12,9 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
-#include "foundation/PanelBase.h"
+#include "map/MapLevelEndPanel.h"
 
-class PanelPass : public PanelBase {
+class PanelPass : public MapLevelEndPanel {
 public:
     static constexpr const char* kLayoutName = "PanelPass";
     static constexpr int kPiggyCoins[3] = {10, 20, 40};
@@ -57,12 +57,10 @@ public:
     bool canShowParicle = true;
 
     void OnEnter() override;
-    void OnExit() override;
     void OnPause() override;
     void OnResume() override;
 
     void OK();
-    void Exit();
     void Next();
     void Share();
     void Video();
@@ -80,9 +78,6 @@ private:
     engine::Sequence ShowStar();
     // Pays star i's piggy coins at once (once per level and star) and flies the coin from it.
     void AddPiggyBankGold(int starIndex, int value);
-    void Leave();
 
     int level_ = 0;
-    bool leaving_ = false;
-    bool quietExit_ = false;
 };
