@@ -203,12 +203,6 @@ GameObject* BuildUIStore(Scene& scene, GameObject* parent) {
     return root;
 }
 
-GameObject* WidgetRoot(Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 pos) {
-    GameObject* root = LayoutKit::Node(scene, parent, name, size, pos);
-    root->SetActive(false);
-    return root;
-}
-
 }  // namespace
 
 void OfferLayouts::Register() {
@@ -227,7 +221,7 @@ void OfferLayouts::BuildLevelScreenOffers(Scene& scene, GameObject* menu) {
 }
 
 SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "SaleOff", {190, 100}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "SaleOff", {190, 100}, pos);
     auto* p = root->AddComponent<SaleOff>();
     engine::Image* tag = LayoutKit::AddImage(root, "sale_tag", kSaleRed);
     p->image.emplace_back(tag);
@@ -282,7 +276,7 @@ SaleOff* OfferLayouts::BuildSaleOff(Scene& scene, GameObject* parent, Vector2 po
 }
 
 RabbitGiftItem* OfferLayouts::BuildRabbitGiftItem(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "RabbitGiftItem", {110, 110}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "RabbitGiftItem", {110, 110}, pos);
     auto* p = root->AddComponent<RabbitGiftItem>();
     LayoutKit::AddImage(root, "rabbit_gift");
     root->AddComponent<engine::Button>()->AddListener(p, [p] { p->OnButtonTaped(); });
@@ -304,7 +298,7 @@ BallCatGiftIcon* OfferLayouts::BuildBallCatGiftIcon(Scene& scene, GameObject* pa
 }
 
 TimerGiftIcon* OfferLayouts::BuildTimerGiftIcon(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "TimerGiftIcon", {110, 130}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "TimerGiftIcon", {110, 130}, pos);
     auto* p = root->AddComponent<TimerGiftIcon>();
     GameObject* slot = LayoutKit::Node(scene, root, "Slot", {110, 130});
     LayoutKit::AddImage(slot, "timer_gift_icon", kGold);

@@ -38,12 +38,6 @@ engine::SkeletonAnimation* Piggy(Scene& scene, GameObject* parent, Vector2 size,
     return piggy;
 }
 
-GameObject* WidgetRoot(Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 pos) {
-    GameObject* root = LayoutKit::Node(scene, parent, name, size, pos);
-    root->SetActive(false);
-    return root;
-}
-
 GameObject* BuildCoin(Scene& scene, GameObject* parent) {
     GameObject* coin = LayoutKit::Node(scene, parent, PiggyBankContent::kCoinLayout, {48, 48});
     LayoutKit::Picture(coin, "RotateCoin", kGold);
@@ -131,7 +125,7 @@ void PiggyLayouts::Register() {
 
 PiggyBankContent* PiggyLayouts::BuildPiggyBankContent(Scene& scene, GameObject* parent, Vector2 pos,
                                                       const std::array<Vector2, 3>& coinStarts) {
-    GameObject* root = WidgetRoot(scene, parent, "PiggyBankContent", {560, 80}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "PiggyBankContent", {560, 80}, pos);
     auto* p = root->AddComponent<PiggyBankContent>();
     GameObject* piggy = LayoutKit::Node(scene, root, "Piggy", {560, 80});
     const Vector2 slot{-150, 0};
@@ -158,7 +152,7 @@ PiggyBankContent* PiggyLayouts::BuildPiggyBankContent(Scene& scene, GameObject* 
 }
 
 PiggyItem* PiggyLayouts::BuildPiggyItem(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "PiggyItem", {120, 120}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "PiggyItem", {120, 120}, pos);
     auto* p = root->AddComponent<PiggyItem>();
     LayoutKit::AddImage(root, "", engine::Color::Clear());
     root->AddComponent<engine::Button>()->AddListener(p, [p] { p->OnButtonPiggyTaped(); });
@@ -176,7 +170,7 @@ PiggyItem* PiggyLayouts::BuildPiggyItem(Scene& scene, GameObject* parent, Vector
 }
 
 PiggyBankIcon* PiggyLayouts::BuildPiggyBankIcon(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "PiggyBankIcon", {120, 120}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "PiggyBankIcon", {120, 120}, pos);
     auto* p = root->AddComponent<PiggyBankIcon>();
     GameObject* slot = LayoutKit::Node(scene, root, "Slot", {120, 120});
     LayoutKit::AddImage(slot, "piggy_bank_gold", kGold);

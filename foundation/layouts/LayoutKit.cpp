@@ -41,6 +41,14 @@ engine::GameObject* LayoutKit::Node(engine::Scene& scene, engine::GameObject* pa
     return object;
 }
 
+engine::GameObject* LayoutKit::WidgetRoot(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name, engine::Vector2 size,
+                                          engine::Vector2 pos) {
+    engine::GameObject* root = Node(scene, parent, name, size, pos);
+    root->SetActive(false);
+    return root;
+}
+
 engine::GameObject* LayoutKit::FullScreen(engine::Scene& scene, engine::GameObject* parent,
                                           const std::string& name) {
     engine::GameObject* object = scene.CreateObject(name, parent);
@@ -153,8 +161,8 @@ engine::Animator* LayoutKit::AddAnimator(engine::GameObject* object, const std::
     return object->AddComponent<engine::Animator>(controller);
 }
 
-engine::GameObject* LayoutKit::CanvasRoot(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
-                                          const std::string& layer, int order) {
+engine::GameObject* LayoutKit::CanvasRoot(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name, const std::string& layer, int order) {
     engine::GameObject* object = scene.CreateObject(name, parent);
     object->transform().SetLocalScale({kUiScale, kUiScale, 1});
     object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::RectTransform::ReferenceResolution());

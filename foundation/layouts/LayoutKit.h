@@ -47,6 +47,9 @@ public:
     // A UI object centred in its parent at pos (reference pixels from the centre), of this size.
     static engine::GameObject* Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                     engine::Vector2 size, engine::Vector2 pos = {});
+    // The same, switched off: a widget's root while it is built, its own code shows it.
+    static engine::GameObject* WidgetRoot(engine::Scene& scene, engine::GameObject* parent,
+                                          const std::string& name, engine::Vector2 size, engine::Vector2 pos);
     // A UI object covering its parent.
     static engine::GameObject* FullScreen(engine::Scene& scene, engine::GameObject* parent,
                                           const std::string& name);

@@ -193,13 +193,6 @@ GameObject* BuildSpin(Scene& scene, GameObject* parent) {
     return root;
 }
 
-// A widget's root, switched off while it is built.
-GameObject* WidgetRoot(Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 pos) {
-    GameObject* root = LayoutKit::Node(scene, parent, name, size, pos);
-    root->SetActive(false);
-    return root;
-}
-
 }  // namespace
 
 void PopupLayouts::Register() {
@@ -211,7 +204,7 @@ void PopupLayouts::Register() {
 }
 
 GameObject* PopupLayouts::BuildDailyItem(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "DailyItem", {130, 130}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "DailyItem", {130, 130}, pos);
     auto* item = root->AddComponent<DailyItem>();
     engine::Button* button = LayoutKit::MakeButton(scene, root, "Button", "", {130, 130}, {}, item,
                                                    [item] { item->OnButtonTaped(0); });
@@ -225,7 +218,7 @@ GameObject* PopupLayouts::BuildDailyItem(Scene& scene, GameObject* parent, Vecto
 }
 
 GameObject* PopupLayouts::BuildSpinIcon(Scene& scene, GameObject* parent, Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "SpinIcon", {130, 150}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "SpinIcon", {130, 150}, pos);
     auto* icon = root->AddComponent<SpinIcon>();
     engine::Button* slot = LayoutKit::MakeButton(scene, root, "Slot", "", {130, 130}, {0, 10}, icon,
                                                  [icon] { icon->ShowSpin(); });

@@ -115,14 +115,6 @@ GameObject* BuildDailyTask(Scene& scene, GameObject* parent) {
     return root;
 }
 
-// A widget's root, switched off while it is built.
-GameObject* WidgetRoot(Scene& scene, GameObject* parent, const std::string& name, engine::Vector2 size,
-                       engine::Vector2 pos) {
-    GameObject* root = LayoutKit::Node(scene, parent, name, size, pos);
-    root->SetActive(false);
-    return root;
-}
-
 }  // namespace
 
 void RewardLayouts::Register() {
@@ -131,7 +123,7 @@ void RewardLayouts::Register() {
 }
 
 GameObject* RewardLayouts::BuildQuestPassLevels(Scene& scene, GameObject* parent, engine::Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "QuestPassLevels", {320, 210}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "QuestPassLevels", {320, 210}, pos);
     LayoutKit::AddImage(root, "QuestPassLevelsBg", {1, 0.95f, 0.85f, 1});
     auto* q = root->AddComponent<QuestPassLevels>();
     MultiLanguage::Bind(LayoutKit::Label(scene, root, "Title", "Daily Quest", 30, {270, 40}, {0, 80}, kInk),
@@ -161,7 +153,7 @@ GameObject* RewardLayouts::BuildQuestPassLevels(Scene& scene, GameObject* parent
 }
 
 GameObject* RewardLayouts::BuildEnterDaily(Scene& scene, GameObject* parent, engine::Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "EnterDaily", {140, 140}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "EnterDaily", {140, 140}, pos);
     auto* e = root->AddComponent<EnterDaily>();
     engine::Button* slot =
         LayoutKit::MakeButton(scene, root, "Slot", "", {140, 140}, {}, e, [e] { e->Enter(); });
@@ -182,7 +174,7 @@ GameObject* RewardLayouts::BuildEnterDaily(Scene& scene, GameObject* parent, eng
 }
 
 GameObject* RewardLayouts::BuildEnterDailyTask(Scene& scene, GameObject* parent, engine::Vector2 pos) {
-    GameObject* root = WidgetRoot(scene, parent, "EnterDailyTask", {130, 130}, pos);
+    GameObject* root = LayoutKit::WidgetRoot(scene, parent, "EnterDailyTask", {130, 130}, pos);
     LayoutKit::AddImage(root, "EnterDailyTask");
     auto* e = root->AddComponent<EnterDailyTask>();
     root->AddComponent<engine::Button>()->AddListener(e, [e] { e->EnterButton(); });
